@@ -1,0 +1,22 @@
+#pragma once
+
+#include "days.h"
+
+#include <QString>
+#include <functional>
+
+// The name-day file, looked up in the working directory.
+inline constexpr char NameDayFileName[] = "menoli.dat";
+// Of each entry's text at most this many characters are shown.
+inline constexpr int MaxEntryChars = 255;
+
+// Receives one entry text for a list.
+using ListSink = std::function<void(const QString&)>;
+
+// Reads the name-day file from start to end and hands the text of every
+// entry dated today to addSimera and of every entry dated tomorrow to
+// addAurio, in file order. Raises EInOutError when the file cannot be
+// read and EConvertError at a month or day field that is not a number;
+// entries handed out before the error stay handed out.
+void ReadNameDays(const QString& fileName, MonthDay simera, MonthDay aurio,
+                  const ListSink& addSimera, const ListSink& addAurio);

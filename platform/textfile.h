@@ -1,0 +1,40 @@
+#pragma once
+
+#include "textline.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+// Reads a text file line by line. A line ends at LF or CR LF; any other CR
+// is dropped and the line goes on; a last line without an ending counts;
+// a Ctrl-Z where a line would begin ends the text. Memory stays the same
+// whatever the length of a line: of each line only the first keepBytes
+// bytes are kept.
+class TextFile {
+public:
+    // Opens the file for reading; raises EInOutError when it cannot.
+    TextFile(const QString& fileName, size_t keepBytes);
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // The text has ended: end of file, or a Ctrl-Z where a line begins.
+    bool Eof();
+    // The next line; it stays valid until the next call.
+    const TextLine& ReadLine();
+
+private:
+    bool Fill();
+    void Keep(std::string_view bytes);
+    void KeepWithoutCR(std::string_view bytes);
+
+    int fd_ = -1;
+    size_t keepBytes_;
+    std::vector<char> buffer_;
+    size_t pos_ = 0;
+    size_t end_ = 0;
+    bool endOfFile_ = false;
+    std::string kept_;
+    TextLine line_;
+};

@@ -1,0 +1,43 @@
+#include "textline.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+
+bool TextLine::IsBlank() const {
+    if (tailNonBlank_)
+        return false;
+    return std::all_of(head_.begin(), head_.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
+
+bool TextLine::IsUtf8() const {
+    if (truncated_)
+        return wholeState_ == Utf8Accept;
+    return Utf8Scan(Utf8Accept, head_) == Utf8Accept;
+}
+
+std::string_view TextLine::Bytes(size_t pos, size_t count) const {
+    if (pos < 1 || pos > head_.size())
+        return {};
+    return head_.substr(pos - 1, count);
+}
+
+QString TextLine::Decode(std::string_view bytes) const {
+    if (IsUtf8())
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder windows1253("windows-1253", QStringConverter::Flag::Stateless);
+    return windows1253(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QString TextLine::TextOfBytes(size_t pos, size_t count) const {
+    return Decode(Bytes(pos, count));
+}
+
+QString TextLine::Text(size_t pos, size_t maxChars) const {
+    const QString text = Decode(Bytes(pos, maxChars * (IsUtf8() ? MaxBytesPerChar : 1)));
+    // Count characters, not UTF-16 units: a surrogate pair is one.
+    qsizetype units = 0;
+    for (size_t chars = 0; chars < maxChars && units < text.size(); ++chars)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return text.left(units);
+}
