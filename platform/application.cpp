@@ -1,0 +1,69 @@
+#include "application.h"
+
+#include "form.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Qt keeps references to these for the life of the application.
+int qtArgc = 1;
+char* qtArgv[] = {nullptr, nullptr};
+
+}  // namespace
+
+TApplication::TApplication(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.isEmpty())
+            params_ << arg;
+    }
+    static char fallbackName[] = "talvani";
+    qtArgv[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
+    qapp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    mainForm_.reset();
+    Application = nullptr;
+}
+
+void TApplication::SetTitle(const QString& title) {
+    title_ = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+void TApplication::AdoptMainForm(TForm* form) {
+    mainForm_.reset(form);
+    // What a taskbar shows for the program, where it reads the icon name.
+    form->setWindowIconText(title_);
+    form->DoCreate();
+}
+
+void TApplication::Run() {
+    if (terminated_ || !mainForm_)
+        return;
+    mainForm_->show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+QString TApplication::ParamStr(int index) const {
+    if (index == 0)
+        return ExeName();
+    return index >= 1 && index <= ParamCount() ? params_.at(index - 1) : QString();
+}
+
+QString TApplication::ExeName() const {
+    return QCoreApplication::applicationFilePath();
+}
+
+void TApplication::ResetForTests() {
+    mainForm_.reset();
+    terminated_ = false;
+}

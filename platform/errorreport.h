@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The error report: a modal message box owned by the application, with the
+// application title as caption, the error icon and one OK button.
+void ShowErrorReport(const QString& message);
+
+// The text the report shows: a full stop is added when the last character
+// comes after "." in code order.
+QString ErrorReportText(const QString& message);
+
+// True while a report is open.
+bool ErrorReportOpen();
+
+// Replaces the message box, for tests: receives caption and text.
+using ErrorReportSink = std::function<void(const QString& caption, const QString& text)>;
+void SetErrorReportSink(ErrorReportSink sink);

@@ -1,0 +1,22 @@
+#include "handlers.h"
+
+#include "errorreport.h"
+#include "errors.h"
+
+#include <exception>
+
+void RunHandler(const std::function<void()>& handler) {
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const Exception& e) {
+        ShowErrorReport(e.Message());
+    } catch (const std::bad_alloc&) {
+        ShowErrorReport(QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        ShowErrorReport(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowErrorReport(QStringLiteral("Unknown error"));
+    }
+}

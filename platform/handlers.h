@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+
+// Runs one of the program's handlers. An error escaping it goes to the
+// error report and the program goes on: nothing may escape into Qt's
+// event loop.
+void RunHandler(const std::function<void()>& handler);

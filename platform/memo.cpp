@@ -1,0 +1,99 @@
+#include "memo.h"
+
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+
+constexpr int BevelHeight = 2;
+
+// Two one-pixel lines along the bottom edge: dark over light.
+class Bevel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(0, 1, width() - 1, 1);
+    }
+};
+
+}  // namespace
+
+TMemo::TMemo(QWidget* owner) : QTextEdit(owner) {
+    setAcceptRichText(false);
+    setReadOnly(true);
+    // Read-only, but a click still places the caret.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::ClickFocus);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDefaultTextOption(option);
+    document()->setDocumentMargin(1);
+}
+
+void TMemo::SetBounds(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+}
+
+void TMemo::SetColor(const QColor& background) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, background);
+    setPalette(p);
+}
+
+void TMemo::SetFont(const TFont& font) {
+    setFont(font.ToQFont());
+    QPalette p = palette();
+    p.setColor(QPalette::Text, font.Color);
+    setPalette(p);
+}
+
+void TMemo::SetBottomBevel(bool on) {
+    if (on && !bevel_) {
+        bevel_ = new Bevel(this);
+        PlaceBevel();
+        bevel_->show();
+    } else if (!on && bevel_) {
+        delete bevel_;
+        bevel_ = nullptr;
+    }
+    setViewportMargins(0, 0, 0, on ? BevelHeight : 0);
+}
+
+void TMemo::AddLine(const QString& line) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (!lines_.isEmpty())
+        cursor.insertBlock();
+    // insertText never reads markup.
+    cursor.insertText(line);
+    lines_ << line;
+}
+
+void TMemo::ClearLines() {
+    document()->clear();
+    lines_.clear();
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    PlaceBevel();
+}
+
+void TMemo::PlaceBevel() {
+    if (bevel_)
+        bevel_->setGeometry(0, height() - BevelHeight, width(), BevelHeight);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "datetime.h"
+#include "form.h"
+#include "label.h"
+#include "memo.h"
+#include "timer.h"
+
+// The notice: today's and tomorrow's date lines, each over its list of
+// name days, under a credit line that shows the usage when clicked.
+class TForm1 : public TForm {
+public:
+    explicit TForm1(Clock clock = Now);
+
+    // Components, in the order they are created.
+    TLabel* Label1;
+    TLabel* lDateSimera;
+    TLabel* lDateAurio;
+    TLabel* Label2;
+    TLabel* Label3;
+    TMemo* talvani;
+    TMemo* talvaniAurio;
+    TTimer* timer;
+
+    // Handlers.
+    void FormCreate();
+    void timerTimer();
+    void Label1Click();
+
+    void FadeOut();
+
+private:
+    void CreateComponents();
+
+    Clock clock_;
+};
+
+// The one main window, set before its creation handler runs.
+extern TForm1* Form1;
+
+// Append one line to the today list and to the tomorrow list.
+void AddSimera(const QString& text);
+void AddAurio(const QString& text);
