@@ -13,11 +13,10 @@ char* qtArgv[] = {nullptr, nullptr};
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (!arg.isEmpty())
-            params_ << arg;
-    }
+    QStringList params;
+    for (int i = 1; i < argc; ++i)
+        params << QString::fromLocal8Bit(argv[i]);
+    SetParams(params);
     static char fallbackName[] = "talvani";
     qtArgv[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
     qapp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
@@ -51,6 +50,14 @@ void TApplication::Run() {
 void TApplication::Terminate() {
     terminated_ = true;
     QCoreApplication::exit(0);
+}
+
+void TApplication::SetParams(const QStringList& params) {
+    params_.clear();
+    // An empty argument is skipped, like an empty pair of quotes.
+    for (const QString& param : params)
+        if (!param.isEmpty())
+            params_ << param;
 }
 
 QString TApplication::ParamStr(int index) const {

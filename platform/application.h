@@ -41,8 +41,9 @@ public:
     // The full path of the running program, as the system reports it.
     QString ExeName() const;
 
-    // For tests: another command line, and a fresh start.
-    void SetParams(QStringList params) { params_ = std::move(params); }
+    // The command line as the system passed it.
+    void SetParams(const QStringList& params);
+    // For tests: a fresh start.
     void ResetForTests();
 
 private:

@@ -1,0 +1,325 @@
+#include "application.h"
+#include "errorreport.h"
+#include "errors.h"
+#include "handlers.h"
+#include "sleep.h"
+#include "talvani.h"
+#include "tempdir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Every test stands on Monday 5 December 2022, in the program's own locale
+// settings; lines for that day and the next are found through these.
+const QDateTime Monday5December(QDate(2022, 12, 5), QTime(9, 30));
+const Clock FixedClock = [] { return Monday5December; };
+
+struct Report {
+    QString caption;
+    QString text;
+    bool operator==(const Report&) const = default;
+};
+
+void PrintTo(const Report& r, std::ostream* os) {
+    *os << r.caption.toStdString() << ": " << r.text.toStdString();
+}
+
+// Creates the main window in a scratch working directory, recording the
+// error reports instead of showing them.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(dir_.Path(QString()));
+        SetErrorReportSink([this](const QString& caption, const QString& text) {
+            reports_.push_back({caption, text});
+        });
+    }
+
+    void TearDown() override {
+        Application->ResetForTests();
+        Form1 = nullptr;
+        SetErrorReportSink(nullptr);
+        SetSleepForTests(nullptr);
+        QDir::setCurrent(previousDir_);
+    }
+
+    void WriteNameDays(const QByteArray& bytes) {
+        dir_.Write(QStringLiteral("menoli.dat"), bytes);
+    }
+
+    void Create(const QStringList& args) {
+        Application->SetParams(args);
+        Application->CreateForm(Form1, FixedClock);
+    }
+
+    TempDir dir_;
+    QString previousDir_;
+    std::vector<Report> reports_;
+};
+
+const QByteArray SampleFile =
+    "1205Σάββας\r\n"
+    "1206Νικόλαος, Νικολέτα\r\n"
+    "1205Διογένης\r\n"
+    "0101Βασίλειος\r\n";
+
+const QString DesignSimera = QStringLiteral("ειδοποιήσεις για σήμερα:");
+const QString DesignAurio = QStringLiteral("ειδοποιήσεις για αύριο:");
+
+struct StartCase {
+    const char* name;
+    QStringList args;
+    std::optional<QByteArray> file;  // nullopt: no menoli.dat
+    QStringList simera;
+    QStringList aurio;
+    bool datesSet;
+    bool timerEnabled;
+    uint32_t interval;
+    QString error;  // the report's text; empty when none
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+const StartCase StartCases[] = {
+    {"NoArguments", {}, SampleFile, {"Σάββας", "Διογένης"}, {"Νικόλαος, Νικολέτα"},
+     true, true, 3000, {}},
+    {"TwoArgumentsSetTheInterval", {"10000", "x"}, SampleFile, {"Σάββας", "Διογένης"},
+     {"Νικόλαος, Νικολέτα"}, true, true, 10000, {}},
+    {"OneArgumentIsIgnored", {"10000"}, SampleFile, {"Σάββας", "Διογένης"},
+     {"Νικόλαος, Νικολέτα"}, true, true, 3000, {}},
+    {"ThreeArgumentsAreIgnored", {"10000", "x", "y"}, SampleFile, {"Σάββας", "Διογένης"},
+     {"Νικόλαος, Νικολέτα"}, true, true, 3000, {}},
+    {"HexWithDollar", {"$FF", "x"}, "", {}, {}, true, true, 255, {}},
+    {"HexWithX", {"x10", "x"}, "", {}, {}, true, true, 16, {}},
+    {"LeadingBlank", {" 42", "x"}, "", {}, {}, true, true, 42, {}},
+    {"NegativeBecomesUnsigned", {"-1", "x"}, "", {}, {}, true, true, 4294967295u, {}},
+    {"ZeroKeepsTheTimerSilent", {"0", "x"}, "", {}, {}, true, true, 0, {}},
+    {"EmptyArgumentIsSkipped", {"", "500", "x"}, "", {}, {}, true, true, 500, {}},
+    {"BadIntervalStopsEverything", {"abc", "x"}, SampleFile, {}, {}, false, false, 3000,
+     "'abc' is not a valid integer value."},
+    {"MissingFile", {}, std::nullopt, {}, {}, true, true, 3000, "File not found."},
+    {"BadLineKeepsEarlierLines", {}, "1206Νικόλαος\n1205Σάββας\n12x\n1205Διογένης\n",
+     {"Σάββας"}, {"Νικόλαος"}, true, true, 3000, "'x' is not a valid integer value."},
+};
+
+class StartTable : public WindowTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartTable, WhatTheWindowOpensWith) {
+    const StartCase& c = GetParam();
+    if (c.file)
+        WriteNameDays(*c.file);
+    Create(c.args);
+
+    EXPECT_EQ(Form1->talvani->Lines(), c.simera);
+    EXPECT_EQ(Form1->talvaniAurio->Lines(), c.aurio);
+    EXPECT_EQ(Form1->timer->Enabled(), c.timerEnabled);
+    EXPECT_EQ(Form1->timer->Interval(), c.interval);
+    const FormatSettings& names = DefaultFormatSettings();
+    if (c.datesSet) {
+        EXPECT_EQ(Form1->lDateSimera->Caption(),
+                  FormatDateTime(QStringLiteral("dddd, dd mmm yyyy "), Monday5December, names));
+        EXPECT_EQ(Form1->lDateAurio->Caption(),
+                  FormatDateTime(QStringLiteral("dddd, dd mmm yyyy "), Monday5December.addDays(1), names));
+    } else {
+        EXPECT_EQ(Form1->lDateSimera->Caption(), DesignSimera);
+        EXPECT_EQ(Form1->lDateAurio->Caption(), DesignAurio);
+    }
+    std::vector<Report> expected;
+    if (!c.error.isEmpty())
+        expected.push_back({QStringLiteral("Talvani"), c.error});
+    EXPECT_EQ(reports_, expected);
+    // Nothing shows before the start-up sequence is done.
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartTable, testing::ValuesIn(StartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, TextsAreShownAsPlainText) {
+    const QString markup = QStringLiteral("<b>x</b> <img src=\"a.png\"> &amp;");
+    WriteNameDays("1205" + markup.toUtf8() + "\n");
+    Create({});
+    EXPECT_EQ(Form1->talvani->toPlainText(), markup);
+    EXPECT_TRUE(Form1->talvani->toHtml().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+    for (TLabel* label : {Form1->Label1, Form1->lDateSimera, Form1->lDateAurio, Form1->Label2, Form1->Label3})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST_F(WindowTest, AppendingToTheLists) {
+    WriteNameDays("");
+    Create({});
+    AddSimera(QStringLiteral("α"));
+    AddSimera(QString());
+    AddAurio(QStringLiteral("β"));
+    EXPECT_EQ(Form1->talvani->Lines(), (QStringList{"α", ""}));
+    EXPECT_EQ(Form1->talvani->toPlainText(), QStringLiteral("α\n"));
+    EXPECT_EQ(Form1->talvaniAurio->Lines(), QStringList{"β"});
+}
+
+TEST_F(WindowTest, DesignedLayout) {
+    WriteNameDays("");
+    Create({});
+    EXPECT_EQ(Form1->size(), QSize(392, 313));
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+    EXPECT_EQ(Form1->pos(), QPoint(465, 111));
+    EXPECT_EQ(Form1->AlphaBlendValue(), 240);
+    EXPECT_TRUE(Form1->AlphaBlend());
+    EXPECT_FALSE(Form1->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(Form1->palette().color(QPalette::Window), QColor(53, 38, 83));
+
+    const std::vector<std::pair<QWidget*, QRect>> fixed = {
+        {Form1->lDateSimera, {64, 28, 281, 25}}, {Form1->lDateAurio, {64, 172, 281, 25}},
+        {Form1->Label2, {8, 37, 49, 17}},        {Form1->Label3, {16, 181, 49, 17}},
+        {Form1->talvani, {0, 56, 393, 105}},     {Form1->talvaniAurio, {0, 200, 393, 105}},
+    };
+    for (const auto& [widget, rect] : fixed)
+        EXPECT_EQ(widget->geometry(), rect) << widget->metaObject()->className();
+    // The credit line keeps its place and fits its text.
+    EXPECT_EQ(Form1->Label1->pos(), QPoint(56, 8));
+    EXPECT_EQ(Form1->Label1->size(), Form1->Label1->sizeHint());
+    EXPECT_TRUE(Form1->Label1->font().underline());
+
+    EXPECT_EQ(Form1->Label2->Caption(), QStringLiteral("Σήμερα,"));
+    EXPECT_EQ(Form1->Label3->Caption(), QStringLiteral("Αύριο,"));
+    for (TMemo* memo : {Form1->talvani, Form1->talvaniAurio}) {
+        EXPECT_TRUE(memo->isReadOnly());
+        EXPECT_EQ(memo->focusPolicy(), Qt::ClickFocus);
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        EXPECT_EQ(memo->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    }
+    EXPECT_EQ(Form1->talvani->palette().color(QPalette::Base), QColor(68, 53, 87));
+    EXPECT_EQ(Form1->talvaniAurio->palette().color(QPalette::Base), QColor(49, 49, 91));
+}
+
+TEST_F(WindowTest, UsageNoteOnClick) {
+    WriteNameDays("1205Σάββας\n");
+    Create({});
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QStringList usage = {QStringLiteral("Parameters: "), exe + QStringLiteral(" <msec>")};
+
+    Form1->Label1Click();
+    EXPECT_EQ(Form1->talvani->Lines(), usage);
+    EXPECT_EQ(Form1->timer->Interval(), 6000u);
+    Form1->Label1Click();
+    EXPECT_EQ(Form1->talvani->Lines(), usage);
+    EXPECT_EQ(Form1->timer->Interval(), 9000u);
+    EXPECT_EQ(Form1->talvani->toPlainText(), usage.join(u'\n'));
+    EXPECT_TRUE(Form1->timer->Enabled());
+}
+
+TEST_F(WindowTest, ClickWithIntervalZeroStartsACountdown) {
+    WriteNameDays("");
+    Create({"0", "x"});
+    Form1->Label1Click();
+    EXPECT_TRUE(Form1->timer->Enabled());
+    EXPECT_EQ(Form1->timer->Interval(), 3000u);
+}
+
+TEST_F(WindowTest, ClickWhenNeverArmedOnlyGrowsTheInterval) {
+    WriteNameDays("");
+    Create({"abc", "x"});
+    Form1->Label1Click();
+    EXPECT_FALSE(Form1->timer->Enabled());
+    EXPECT_EQ(Form1->timer->Interval(), 6000u);
+}
+
+TEST_F(WindowTest, FadeStepsDownTo0ThenEnds) {
+    WriteNameDays("");
+    Create({});
+    std::vector<int> opacities;
+    std::vector<unsigned> pauses;
+    SetSleepForTests([&](unsigned ms) {
+        pauses.push_back(ms);
+        opacities.push_back(Form1->AlphaBlendValue());
+    });
+    Form1->timerTimer();
+    EXPECT_EQ(opacities, (std::vector<int>{224, 208, 192, 176, 160, 144, 128, 112, 96, 80, 64,
+                                           48, 32, 16, 0}));
+    EXPECT_EQ(pauses, std::vector<unsigned>(15, 25));
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(WindowTest, CloseBoxEndsTheProgram) {
+    WriteNameDays("");
+    Create({});
+    Form1->close();
+    EXPECT_TRUE(Application->Terminated());
+}
+
+struct FullStopCase {
+    const char* name;
+    const char* message;
+    const char* shown;
+};
+
+void PrintTo(const FullStopCase& c, std::ostream* os) { *os << c.name; }
+
+const FullStopCase FullStopCases[] = {
+    {"Letter", "File not found", "File not found."},
+    {"Quote", "'' is not a valid integer value", "'' is not a valid integer value."},
+    {"Digit", "I/O error 5", "I/O error 5."},
+    {"Slash", "a/", "a/."},
+    {"Greek", "Σφάλμα", "Σφάλμα."},
+    {"AlreadyAFullStop", "Done.", "Done."},
+    {"Blank", "ends in a blank ", "ends in a blank "},
+    {"Hyphen", "x-", "x-"},
+    {"Empty", "", ""},
+};
+
+class FullStopTable : public testing::TestWithParam<FullStopCase> {};
+
+TEST_P(FullStopTable, ReportText) {
+    EXPECT_EQ(ErrorReportText(QString::fromUtf8(GetParam().message)),
+              QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullStopTable, testing::ValuesIn(FullStopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, HandlerErrorsGoToTheReportAndTheProgramGoesOn) {
+    RunHandler([] { throw EInOutError::FromErrno(ENOENT); });
+    RunHandler([] { throw std::runtime_error("plain failure"); });
+    RunHandler([] {});
+    EXPECT_EQ(reports_, (std::vector<Report>{{"Talvani", "File not found."},
+                                             {"Talvani", "plain failure."}}));
+}
+
+// The real report: a critical message box with one OK button, captioned with
+// the application title, that shows its text as plain text.
+TEST(ErrorReport, IsAPlainTextCriticalBox) {
+    QString caption;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    ShowErrorReport(QStringLiteral("<b>bold</b>"));
+    EXPECT_EQ(caption, QStringLiteral("Talvani"));
+    EXPECT_EQ(text, QStringLiteral("<b>bold</b>."));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+}  // namespace
