@@ -10,6 +10,15 @@ namespace {
 int qtArgc = 1;
 char* qtArgv[] = {nullptr, nullptr};
 
+// Under Wayland a window can neither place itself nor fade; where an X
+// display is there too and the user has not chosen, the notice uses X11.
+void PreferX11UnderWayland() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv) {
@@ -19,6 +28,7 @@ TApplication::TApplication(int argc, char** argv) {
     SetParams(params);
     static char fallbackName[] = "talvani";
     qtArgv[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
+    PreferX11UnderWayland();
     qapp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
     Application = this;
 }
