@@ -1,8 +1,10 @@
-# Drives CMake; the program lands at build/talvani.
+# Drives CMake. The program lands at build/talvani; build-san/ holds a second
+# build with AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers.
 BUILD ?= build
+SAN_BUILD ?= build-san
 JOBS ?= 2
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-main test-san san-build bench package clean
 
 all: build
 
@@ -18,11 +20,27 @@ build: configure
 run: build
 	cd data && ../$(BUILD)/talvani
 
-test: build
+# The whole suite: the main build (with static analysis), then the same tests
+# under the sanitizers, plus the fuzzers.
+test: test-main test-san
+
+test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+san-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DTALVANI_SANITIZE=ON -DTALVANI_FUZZ=ON -DTALVANI_BENCH=OFF -DTALVANI_STATIC_CHECKS=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test-san: san-build
+	cd $(SAN_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS) -LE 'dist|bench'
 
 bench: build
 	$(BUILD)/bench/talvani-bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -41,10 +41,11 @@ EInOutError EInOutError::FromErrno(int err) {
     const int code = ClassicCode(err);
     // An error without a classic counterpart keeps the system's own number.
     if (code == 0)
-        return EInOutError(err, QStringLiteral("I/O error %1").arg(err));
-    return EInOutError(code, ClassicText(code));
+        return {err, QStringLiteral("I/O error %1").arg(err)};
+    return {code, ClassicText(code)};
 }
 
 EConvertError EConvertError::NotAnInteger(const QString& text) {
-    return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    EConvertError error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return error;
 }

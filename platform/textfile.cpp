@@ -12,13 +12,12 @@
 
 namespace {
 
-constexpr size_t BufferSize = 256 * 1024;
 constexpr char CtrlZ = 0x1A;
 
 }  // namespace
 
-TextFile::TextFile(const QString& fileName, size_t keepBytes)
-    : keepBytes_(keepBytes), buffer_(BufferSize) {
+TextFile::TextFile(const QString& fileName, size_t keepBytes, size_t bufferSize)
+    : keepBytes_(keepBytes), bufferSize_(std::max<size_t>(bufferSize, 1)) {
     const QByteArray path = QFile::encodeName(fileName);
     if (path.isEmpty())
         throw EInOutError::FromErrno(ENOENT);
@@ -34,6 +33,10 @@ TextFile::TextFile(const QString& fileName, size_t keepBytes)
         ::close(fd_);
         throw EInOutError::FromErrno(err);
     }
+    // A small file needs no more buffer than its own size.
+    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) < bufferSize_)
+        bufferSize_ = static_cast<size_t>(st.st_size) + 1;
+    buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
     kept_.reserve(keepBytes_);
 }
 
@@ -46,15 +49,15 @@ bool TextFile::Fill() {
     if (endOfFile_)
         return false;
     if (pos_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+        std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
         end_ -= pos_;
         pos_ = 0;
     }
-    if (end_ == buffer_.size())
+    if (end_ == bufferSize_)
         return false;
     ssize_t got;
     do {
-        got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        got = ::read(fd_, buffer_.get() + end_, bufferSize_ - end_);
     } while (got < 0 && errno == EINTR);
     if (got < 0)
         throw EInOutError::FromErrno(errno);
@@ -101,11 +104,11 @@ const TextLine& TextFile::ReadLine() {
     kept_.clear();
     bool spilled = false;  // part of the line has gone into kept_ already
     for (;;) {
-        const char* start = buffer_.data() + pos_;
+        const char* start = buffer_.get() + pos_;
         const size_t avail = end_ - pos_;
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
         // Try to get the whole line into the buffer before handing it out.
-        if (lf == nullptr && !endOfFile_ && !spilled && (pos_ > 0 || end_ < buffer_.size())) {
+        if (lf == nullptr && !endOfFile_ && !spilled && (pos_ > 0 || end_ < bufferSize_)) {
             Fill();
             continue;
         }

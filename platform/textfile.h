@@ -4,7 +4,7 @@
 
 #include <QString>
 #include <string>
-#include <vector>
+#include <memory>
 
 // Reads a text file line by line. A line ends at LF or CR LF; any other CR
 // is dropped and the line goes on; a last line without an ending counts;
@@ -13,8 +13,10 @@
 // bytes are kept.
 class TextFile {
 public:
+    static constexpr size_t DefaultBufferSize = size_t{256} * 1024;
+
     // Opens the file for reading; raises EInOutError when it cannot.
-    TextFile(const QString& fileName, size_t keepBytes);
+    TextFile(const QString& fileName, size_t keepBytes, size_t bufferSize = DefaultBufferSize);
     ~TextFile();
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
@@ -31,7 +33,8 @@ private:
 
     int fd_ = -1;
     size_t keepBytes_;
-    std::vector<char> buffer_;
+    size_t bufferSize_;
+    std::unique_ptr<char[]> buffer_;
     size_t pos_ = 0;
     size_t end_ = 0;
     bool endOfFile_ = false;

@@ -25,7 +25,8 @@ std::string_view TextLine::Bytes(size_t pos, size_t count) const {
 QString TextLine::Decode(std::string_view bytes) const {
     if (IsUtf8())
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder windows1253("windows-1253", QStringConverter::Flag::Stateless);
+    // Opening the converter costs more than most lines; keep one.
+    thread_local QStringDecoder windows1253("windows-1253", QStringConverter::Flag::Stateless);
     return windows1253(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
