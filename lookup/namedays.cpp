@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr size_t MonthPos = 1;
-constexpr size_t DayPos = 3;
-constexpr size_t FieldBytes = 2;
-constexpr size_t TextPos = 5;
-
 int32_t FieldValue(const TextLine& line, size_t pos) {
     int32_t value = 0;
     if (!TryStrToInt(line.Bytes(pos, FieldBytes), value))

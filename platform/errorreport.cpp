@@ -23,12 +23,6 @@ void ShowMessageBox(const QString& caption, const QString& text) {
 
 }  // namespace
 
-QString ErrorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}
-
 bool ErrorReportOpen() {
     return openReports > 0;
 }

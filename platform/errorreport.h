@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errortext.h"
+
 #include <QString>
 #include <functional>
 
@@ -7,9 +9,6 @@
 // application title as caption, the error icon and one OK button.
 void ShowErrorReport(const QString& message);
 
-// The text the report shows: a full stop is added when the last character
-// comes after "." in code order.
-QString ErrorReportText(const QString& message);
 
 // True while a report is open.
 bool ErrorReportOpen();

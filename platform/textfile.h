@@ -23,7 +23,9 @@ public:
 
     // The text has ended: end of file, or a Ctrl-Z where a line begins.
     bool Eof();
-    // The next line; it stays valid until the next call.
+    // The next line; it stays valid until the next call. Called once the
+    // text has ended, it hands out the line that begins with the Ctrl-Z,
+    // or an empty line at the end of the file.
     const TextLine& ReadLine();
 
 private:

@@ -1,0 +1,23 @@
+#include "commandline.h"
+
+#include "namedays.h"
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    CommandLine command;
+    QStringList fileNames;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (optionsEnded || argument == u'-' || !argument.startsWith(u'-'))
+            fileNames << argument;
+        else if (argument == QStringLiteral("--"))
+            optionsEnded = true;
+        else if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help"))
+            command.Help = true;
+        else
+            command.Error = QStringLiteral("unknown option '%1'").arg(argument);
+    }
+    if (fileNames.size() > 1 && command.Error.isEmpty())
+        command.Error = QStringLiteral("only one FILE may be given");
+    command.FileName = fileNames.isEmpty() ? QString::fromLatin1(NameDayFileName) : fileNames.front();
+    return command;
+}

@@ -1,0 +1,41 @@
+#include "commandline.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ArgumentsCase {
+    const char* name;
+    QStringList arguments;
+    bool help;
+    QString fileName;
+    QString error;
+};
+
+const ArgumentsCase ArgumentsCases[] = {
+    {"NoArgumentsMeansTheProgramsFile", {}, false, "menoli.dat", ""},
+    {"OneFile", {"data/names.dat"}, false, "data/names.dat", ""},
+    {"ShortHelp", {"-h"}, true, "menoli.dat", ""},
+    {"LongHelp", {"--help"}, true, "menoli.dat", ""},
+    {"DashIsAFileName", {"-"}, false, "-", ""},
+    {"FileNameAfterDoubleDash", {"--", "--help"}, false, "--help", ""},
+    {"UnknownOption", {"-x"}, false, "menoli.dat", "unknown option '-x'"},
+    {"TwoFiles", {"a.dat", "b.dat"}, false, "a.dat", "only one FILE may be given"},
+};
+
+void PrintTo(const ArgumentsCase& c, std::ostream* os) { *os << c.name; }
+
+class ArgumentsTable : public testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(ArgumentsTable, WhatTheyAskFor) {
+    const ArgumentsCase& c = GetParam();
+    const CommandLine got = ParseCommandLine(c.arguments);
+    EXPECT_EQ(got.Help, c.help);
+    EXPECT_EQ(got.FileName, c.fileName);
+    EXPECT_EQ(got.Error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArgumentsTable, testing::ValuesIn(ArgumentsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

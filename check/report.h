@@ -1,0 +1,14 @@
+#pragma once
+
+#include "namedaycheck.h"
+
+#include <QString>
+#include <QStringList>
+
+// The checker's output: one line per finding, "FILE:LINE: KIND: MESSAGE",
+// then the summary line.
+QStringList ReportLines(const QString& fileName, const CheckResult& result);
+
+// The text with control characters as their Unicode pictures, so that
+// bytes from the file cannot steer the terminal.
+QString Printable(const QString& text);

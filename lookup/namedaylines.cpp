@@ -1,0 +1,73 @@
+#include "namedaylines.h"
+
+#include "namedays.h"
+#include "strtoint.h"
+#include "textfile.h"
+
+namespace {
+
+// One character more than the program keeps, so that a cut shows.
+constexpr size_t KeepBytes = TextPos - 1 + (MaxEntryChars + 1) * TextLine::MaxBytesPerChar;
+
+constexpr std::string_view CtrlZ = "\x1a";
+
+DateField FieldAt(const TextLine& line, size_t pos) {
+    DateField field{line.TextOfBytes(pos, FieldBytes), std::nullopt};
+    int32_t value = 0;
+    if (TryStrToInt(line.Bytes(pos, FieldBytes), value))
+        field.Value = value;
+    return field;
+}
+
+bool HasBytesFrom(const TextLine& line, size_t pos) {
+    return !line.Bytes(pos, 1).empty();
+}
+
+bool StartsWithCtrlZ(const TextLine& line) {
+    return line.Bytes(1, 1) == CtrlZ;
+}
+
+// Reads on past the end of the text; at the end of the file the reader
+// hands out an empty line, at a Ctrl-Z the line that begins with it.
+bool AnyLineLeftHoldsBytes(TextFile& file) {
+    for (;;) {
+        if (file.Eof())
+            return StartsWithCtrlZ(file.ReadLine());
+        if (HasBytesFrom(file.ReadLine(), 1))
+            return true;
+    }
+}
+
+}  // namespace
+
+DateField MonthField(const TextLine& line) {
+    return FieldAt(line, MonthPos);
+}
+
+DateField DayField(const TextLine& line) {
+    return FieldAt(line, DayPos);
+}
+
+QString EntryText(const TextLine& line) {
+    return line.Text(TextPos, MaxEntryChars);
+}
+
+bool EntryIsCut(const TextLine& line) {
+    return line.Text(TextPos, MaxEntryChars + 1).size() > EntryText(line).size();
+}
+
+NameDayFileEnd WalkNameDayFile(const QString& fileName, const LineVisitor& visit) {
+    TextFile file(fileName, KeepBytes);
+    size_t number = 0;
+    while (!file.Eof())
+        visit(++number, file.ReadLine());
+
+    // The line after the text tells a Ctrl-Z from the end of the file.
+    NameDayFileEnd end;
+    const TextLine& next = file.ReadLine();
+    if (StartsWithCtrlZ(next)) {
+        end.CtrlZLine = number + 1;
+        end.BytesAfterCtrlZ = HasBytesFrom(next, 2) || AnyLineLeftHoldsBytes(file);
+    }
+    return end;
+}
