@@ -42,5 +42,8 @@ test-san: san-build
 bench: build
 	$(BUILD)/bench/talvani-bench
 
+package: build
+	cd $(BUILD) && cpack
+
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

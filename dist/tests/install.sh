@@ -1,0 +1,34 @@
+#!/bin/sh
+# Installs into a scratch root and checks that every file lands in place
+# and that nothing is installed to start for every user.
+# Usage: install.sh BUILD_DIR SAMPLE_FILE
+set -eu
+build=$1
+sample=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "install: $*" >&2; exit 1; }
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+usr=$root/usr
+
+for f in talvani talvani-login talvani-autostart; do
+    [ -f "$usr/bin/$f" ] && [ -x "$usr/bin/$f" ] || fail "bin/$f missing or not executable"
+done
+for f in applications/talvani.desktop icons/hicolor/scalable/apps/talvani.svg \
+         man/man1/talvani.1 man/man1/talvani-check.1 \
+         man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
+         talvani/talvani-autostart.desktop; do
+    [ -s "$usr/share/$f" ] || fail "share/$f missing or empty"
+done
+cmp "$sample" "$usr/share/talvani/menoli.dat" || fail "sample name-day file differs from $sample"
+xmllint --noout "$usr/share/icons/hicolor/scalable/apps/talvani.svg" || fail "icon is not well-formed"
+
+outside=$(find "$root" ! -type d ! -path "$usr/*")
+[ -z "$outside" ] || fail "installed outside the prefix: $outside"
+
+# The pages of the two scripts lead to talvani(1) through man's own lookup.
+for f in talvani-login talvani-autostart; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man -M "$usr/share/man" "$f" 2>&1 |
+        grep -q 'STARTING AT LOGIN' || fail "man $f does not show talvani(1)"
+done
