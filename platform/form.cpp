@@ -3,18 +3,33 @@
 #include "application.h"
 #include "handlers.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPalette>
+
+namespace {
+
+// Screen readers present a form as a dialog window rather than a bare panel.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<TForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Dialog);
+    return nullptr;
+}
+
+}  // namespace
 
 TForm::TForm() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    QAccessible::installFactory(FormAccessible);
 }
 
 void TForm::SetCaption(const QString& caption) {
     setWindowTitle(caption);
+    // Screen readers name the window by its caption, minimised or not.
+    setAccessibleName(caption);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -52,6 +67,9 @@ void TForm::SetAlphaBlendValue(uint8_t value) {
 }
 
 void TForm::ApplyOpacity() {
+    // Qt's Wayland backend has no window opacity and says so at every change.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        return;
     setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
     // Make the change reach the screen now, even while the thread is busy.
     if (isVisible())

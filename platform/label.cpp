@@ -13,7 +13,6 @@ TLabel::TLabel(QWidget* owner) : QLabel(owner) {
 
 void TLabel::SetCaption(const QString& caption) {
     setText(caption);
-    setAccessibleName(caption);
     if (autoSize_)
         adjustSize();
 }

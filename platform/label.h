@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <functional>
 
-// A label showing plain text from its top left corner.
+// A label showing plain text from its top left corner. It has no accessible
+// name of its own, so screen readers take its current text as its name.
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* owner);

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int BevelHeight = 2;
 
-// Two one-pixel lines along the bottom edge: dark over light.
+// Two one-pixel lines along the bottom edge: dark over light. Filled as
+// rectangles so that at any scale each line keeps its full row.
 class Bevel : public QWidget {
 public:
     using QWidget::QWidget;
@@ -18,10 +19,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.setPen(palette().color(QPalette::Light));
-        p.drawLine(0, 1, width() - 1, 1);
+        p.fillRect(0, 0, width(), 1, palette().color(QPalette::Dark));
+        p.fillRect(0, 1, width(), 1, palette().color(QPalette::Light));
     }
 };
 

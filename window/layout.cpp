@@ -57,11 +57,13 @@ void TForm1::CreateComponents() {
     talvani->SetColor(QColor(68, 53, 87));
     talvani->SetFont({Verdana, 24, true, false, QColor(169, 255, 40)});
     talvani->SetBottomBevel(true);
+    talvani->setAccessibleName(QStringLiteral("Σήμερα"));
 
     talvaniAurio = new TMemo(this);
     talvaniAurio->SetBounds(0, 200, 393, 105);
     talvaniAurio->SetColor(QColor(49, 49, 91));
     talvaniAurio->SetFont({Verdana, 24, true, false, QColor(169, 255, 40)});
+    talvaniAurio->setAccessibleName(QStringLiteral("Αύριο"));
 
     timer = new TTimer(this);
     timer->SetInterval(3000);
