@@ -11,7 +11,7 @@ const QString Georgia = QStringLiteral("Georgia");
 
 // The window as designed, at 96 pixels per inch.
 void TForm1::CreateComponents() {
-    SetCaption(QStringLiteral("Talvani – οι γιορτές της ημέρας, από την ομάδα του Talvani"));
+    SetCaption(QStringLiteral("Talvani, εορτολόγιο – ομάδα Talvani"));
     SetClientSize(392, 313);
     SetPosition(465, 111);
     SetColor(QColor(53, 38, 83));

@@ -10,7 +10,7 @@ import pyatspi
 
 from displays import Session, wait_for
 
-CAPTION = "Talvani – οι γιορτές της ημέρας, από την ομάδα του Talvani"
+CAPTION = "Talvani, εορτολόγιο – ομάδα Talvani"
 CREDIT = "Talvani 2026 · η ομάδα του Talvani"
 DAY_NAMES = ("Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday")
 MONTH_NAMES = ("Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -15,7 +15,7 @@ import unittest
 TALVANI = os.environ.get("TALVANI", "")
 XGRAB = os.environ.get("XGRAB", "")
 
-MAIN_CAPTION = "Talvani – οι γιορτές της ημέρας, από την ομάδα του Talvani"
+MAIN_CAPTION = "Talvani, εορτολόγιο – ομάδα Talvani"
 BOX_CAPTION = "Talvani"
 CLIENT_W, CLIENT_H = 392, 313
 
