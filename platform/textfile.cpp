@@ -4,15 +4,37 @@
 
 #include <QFile>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr char CtrlZ = 0x1A;
+// The first LF or CR in [p, end), or end; sixteen bytes at a time where the
+// processor has SSE2, as every x86-64 one does.
+const char* FindLineBreak(const char* p, const char* end) {
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (mask != 0)
+            return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
 
 }  // namespace
 
@@ -69,9 +91,8 @@ bool TextFile::Fill() {
     return true;
 }
 
-bool TextFile::Eof() {
-    if (pos_ == end_)
-        Fill();
+bool TextFile::EofAfterFill() {
+    Fill();
     return pos_ == end_ || buffer_[pos_] == CtrlZ;
 }
 
@@ -105,26 +126,30 @@ const TextLine& TextFile::ReadLine() {
     bool spilled = false;  // part of the line has gone into kept_ already
     for (;;) {
         const char* start = buffer_.get() + pos_;
-        const size_t avail = end_ - pos_;
-        const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
-        // Try to get the whole line into the buffer before handing it out.
-        if (lf == nullptr && !endOfFile_ && !spilled && (pos_ > 0 || end_ < bufferSize_)) {
-            Fill();
-            continue;
+        const char* end = buffer_.get() + end_;
+
+        // The usual line lies whole in the buffer and ends in LF or CR LF
+        // with no other CR: hand it out in place.
+        if (!spilled) {
+            const char* brk = FindLineBreak(start, end);
+            const bool lf = brk < end && *brk == '\n';
+            const bool crlf = brk + 1 < end && *brk == '\r' && brk[1] == '\n';
+            if (lf || crlf || (brk == end && endOfFile_)) {
+                line_.head_ = std::string_view(start, static_cast<size_t>(brk - start));
+                pos_ = static_cast<size_t>(brk - buffer_.get()) + (lf ? 1 : crlf ? 2 : 0);
+                return line_;
+            }
+            // No ending yet, or a CR whose next byte is still unread: read on.
+            if (brk + 1 >= end && !endOfFile_ && (pos_ > 0 || end_ < bufferSize_)) {
+                Fill();
+                continue;
+            }
         }
-        std::string_view piece(start, lf ? static_cast<size_t>(lf - start) : avail);
+
+        // Otherwise keep the line piece by piece, dropping every CR.
+        const char* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+        const std::string_view piece(start, lf ? static_cast<size_t>(lf - start) : end_ - pos_);
         pos_ += piece.size() + (lf ? 1 : 0);
-
-        // The usual line lies whole in the buffer with at most a CR before
-        // its LF: hand it out in place.
-        std::string_view bare = piece;
-        if (!bare.empty() && bare.back() == '\r')
-            bare.remove_suffix(1);
-        if (!spilled && (lf || endOfFile_) && bare.find('\r') == std::string_view::npos) {
-            line_.head_ = bare;
-            return line_;
-        }
-
         KeepWithoutCR(piece);
         spilled = true;
         if (lf || (!Fill() && pos_ == end_))

@@ -22,13 +22,20 @@ public:
     TextFile& operator=(const TextFile&) = delete;
 
     // The text has ended: end of file, or a Ctrl-Z where a line begins.
-    bool Eof();
+    bool Eof() {
+        if (pos_ < end_)
+            return buffer_[pos_] == CtrlZ;
+        return EofAfterFill();
+    }
     // The next line; it stays valid until the next call. Called once the
     // text has ended, it hands out the line that begins with the Ctrl-Z,
     // or an empty line at the end of the file.
     const TextLine& ReadLine();
 
 private:
+    static constexpr char CtrlZ = 0x1A;
+
+    bool EofAfterFill();
     bool Fill();
     void Keep(std::string_view bytes);
     void KeepWithoutCR(std::string_view bytes);

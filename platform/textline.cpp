@@ -16,12 +16,6 @@ bool TextLine::IsUtf8() const {
     return Utf8Scan(Utf8Accept, head_) == Utf8Accept;
 }
 
-std::string_view TextLine::Bytes(size_t pos, size_t count) const {
-    if (pos < 1 || pos > head_.size())
-        return {};
-    return head_.substr(pos - 1, count);
-}
-
 QString TextLine::Decode(std::string_view bytes) const {
     if (IsUtf8())
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));

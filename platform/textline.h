@@ -18,7 +18,11 @@ public:
     bool IsUtf8() const;
 
     // The bytes at 1-based positions pos .. pos+count-1, as far as kept.
-    std::string_view Bytes(size_t pos, size_t count) const;
+    std::string_view Bytes(size_t pos, size_t count) const {
+        if (pos < 1 || pos > head_.size())
+            return {};
+        return head_.substr(pos - 1, count);
+    }
     // Those bytes as text.
     QString TextOfBytes(size_t pos, size_t count) const;
     // The text from byte position pos on, at most maxChars characters,

@@ -61,11 +61,10 @@ void Check(bool ok) {
         std::abort();
 }
 
-void CompareReaders(std::string_view text) {
+void CompareReaders(std::string_view text, size_t bufferSize) {
     constexpr size_t Keep = 9;
-    constexpr size_t TinyBuffer = 7;
     const std::vector<std::string> expected = PlainLines(text);
-    TextFile file(ScratchFile(), Keep, TinyBuffer);
+    TextFile file(ScratchFile(), Keep, bufferSize);
     size_t n = 0;
     while (!file.Eof()) {
         const TextLine& line = file.ReadLine();
@@ -87,7 +86,10 @@ void CompareReaders(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteScratch(data, size);
-    CompareReaders(std::string_view(reinterpret_cast<const char*>(data), size));
+    // Buffers far smaller than the lines, and large enough for the wide scan.
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CompareReaders(text, 7);
+    CompareReaders(text, 64);
     try {
         size_t entries = 0;
         const auto count = [&](const QString& text) {
