@@ -4,6 +4,8 @@
 #include "strtoint.h"
 #include "textfile.h"
 
+#include <utility>
+
 namespace {
 
 int32_t FieldValue(const TextLine& line, size_t pos) {
@@ -11,6 +13,20 @@ int32_t FieldValue(const TextLine& line, size_t pos) {
     if (!TryStrToInt(line.Bytes(pos, FieldBytes), value))
         throw EConvertError::NotAnInteger(line.TextOfBytes(pos, FieldBytes));
     return value;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Month and day of an entry. Four plain digits are nearly every date and
+// need not go through the full conversion.
+std::pair<int32_t, int32_t> DateOf(const TextLine& line) {
+    const std::string_view d = line.Bytes(MonthPos, 2 * FieldBytes);
+    if (d.size() == 4 && IsDigit(d[0]) && IsDigit(d[1]) && IsDigit(d[2]) && IsDigit(d[3]))
+        return {(d[0] - '0') * 10 + (d[1] - '0'), (d[2] - '0') * 10 + (d[3] - '0')};
+    const int32_t month = FieldValue(line, MonthPos);
+    return {month, FieldValue(line, DayPos)};
 }
 
 bool Matches(int32_t month, int32_t day, MonthDay pair) {
@@ -26,8 +42,7 @@ void ReadNameDays(const QString& fileName, MonthDay simera, MonthDay aurio,
         const TextLine& line = file.ReadLine();
         if (line.IsBlank())
             continue;
-        const int32_t month = FieldValue(line, MonthPos);
-        const int32_t day = FieldValue(line, DayPos);
+        const auto [month, day] = DateOf(line);
         if (Matches(month, day, simera))
             addSimera(line.Text(TextPos, MaxEntryChars));
         else if (Matches(month, day, aurio))

@@ -1,14 +1,6 @@
 #include "textline.h"
 
 #include <QStringDecoder>
-#include <algorithm>
-
-bool TextLine::IsBlank() const {
-    if (tailNonBlank_)
-        return false;
-    return std::all_of(head_.begin(), head_.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
-}
 
 bool TextLine::IsUtf8() const {
     if (truncated_)

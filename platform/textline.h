@@ -14,7 +14,14 @@ public:
     static constexpr size_t MaxBytesPerChar = 4;
 
     // Nothing but characters of code 0x20 or below.
-    bool IsBlank() const;
+    bool IsBlank() const {
+        if (tailNonBlank_)
+            return false;
+        for (const char c : head_)
+            if (static_cast<unsigned char>(c) > 0x20)
+                return false;
+        return true;
+    }
     bool IsUtf8() const;
 
     // The bytes at 1-based positions pos .. pos+count-1, as far as kept.
