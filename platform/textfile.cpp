@@ -25,7 +25,7 @@ const char* FindLineBreak(const char* p, const char* end) {
     while (end - p >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
         if (mask != 0)
             return p + std::countr_zero(mask);
         p += 16;
