@@ -54,12 +54,16 @@ void TApplication::Run() {
     if (terminated_ || !mainForm_)
         return;
     mainForm_->show();
+    running_ = true;
     QApplication::exec();
+    running_ = false;
 }
 
+// Before the loop runs, the flag alone keeps it from starting.
 void TApplication::Terminate() {
     terminated_ = true;
-    QCoreApplication::exit(0);
+    if (running_)
+        QCoreApplication::exit(0);
 }
 
 void TApplication::SetParams(const QStringList& params) {

@@ -54,6 +54,7 @@ private:
     QStringList params_;
     std::unique_ptr<TForm> mainForm_;
     bool terminated_ = false;
+    bool running_ = false;
 };
 
 extern TApplication* Application;

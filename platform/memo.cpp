@@ -80,6 +80,9 @@ void TMemo::AddLine(const QString& line) {
     // insertText never reads markup.
     cursor.insertText(line);
     lines_ << line;
+    // The first lines stay in sight; the caret is not dragged along.
+    if (textCursor().position() != 0)
+        moveCursor(QTextCursor::Start);
 }
 
 void TMemo::ClearLines() {

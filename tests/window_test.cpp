@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
@@ -153,6 +155,20 @@ TEST_F(WindowTest, TextsAreShownAsPlainText) {
     EXPECT_TRUE(Form1->talvani->toHtml().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
     for (TLabel* label : {Form1->Label1, Form1->lDateSimera, Form1->lDateAurio, Form1->Label2, Form1->Label3})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST_F(WindowTest, MoreLinesThanFitKeepTheFirstInSight) {
+    QByteArray file;
+    for (int i = 1; i <= 12; ++i)
+        file += "1205Γραμμή " + QByteArray::number(i) + "\n";
+    WriteNameDays(file);
+    Create({});
+    Form1->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->talvani->Lines().size(), 12);
+    EXPECT_EQ(Form1->talvani->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Form1->talvani->cursorForPosition(QPoint(5, 5)).block().text(), QStringLiteral("Γραμμή 1"));
+    Form1->hide();
 }
 
 TEST_F(WindowTest, AppendingToTheLists) {
