@@ -1,16 +1,17 @@
 """A private X display (Xvfb + openbox) and the program under test, driven
 from outside with the standard X tools."""
 
-import ctypes
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import threading
 import time
 import unittest
+
+# Process and polling helpers shared with the other display tests.
+from displays import die_with_parent, wait_for
 
 TALVANI = os.environ.get("TALVANI", "")
 XGRAB = os.environ.get("XGRAB", "")
@@ -23,29 +24,6 @@ CLIENT_W, CLIENT_H = 392, 313
 def opacity(value):
     """_NET_WM_WINDOW_OPACITY for an alpha-blend value 0..255."""
     return round(value / 255 * 0xFFFFFFFF)
-
-
-def _die_with_parent():
-    # Children go down with the harness, even when it is killed outright.
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-
-
-def _raise_on_term(signum, frame):
-    raise SystemExit(128 + signum)
-
-
-signal.signal(signal.SIGTERM, _raise_on_term)
-
-
-def wait_for(predicate, timeout, step=0.02):
-    """Polls until predicate() is truthy; returns its value or None on timeout."""
-    end = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(step)
 
 
 class OpacitySpy:
@@ -106,7 +84,7 @@ class XTestCase(unittest.TestCase):
     def spawn(self, argv, **kw):
         kw.setdefault("env", self.env)
         kw.setdefault("stdin", subprocess.DEVNULL)
-        p = subprocess.Popen(argv, preexec_fn=_die_with_parent, **kw)
+        p = subprocess.Popen(argv, preexec_fn=die_with_parent, **kw)
         self._procs.append(p)
         return p
 

@@ -14,7 +14,7 @@ import time
 TALVANI = os.environ.get("TALVANI", "")
 
 
-def _die_with_parent():
+def die_with_parent():
     # Children go down with the test, even when it is killed outright.
     ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
@@ -27,7 +27,7 @@ def _raise_on_term(signum, frame):
 signal.signal(signal.SIGTERM, _raise_on_term)
 
 
-def wait_for(predicate, timeout, step=0.05):
+def wait_for(predicate, timeout, step=0.02):
     """Polls until predicate() is truthy; returns its last value."""
     end = time.monotonic() + timeout
     while True:
@@ -61,7 +61,7 @@ class Session:
     def spawn(self, argv, **kw):
         kw.setdefault("env", self.env)
         kw.setdefault("stdin", subprocess.DEVNULL)
-        p = subprocess.Popen(argv, preexec_fn=_die_with_parent, **kw)
+        p = subprocess.Popen(argv, preexec_fn=die_with_parent, **kw)
         self._procs.append(p)
         return p
 
