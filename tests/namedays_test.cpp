@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -149,13 +150,24 @@ TEST(FileErrors, AFileOnThePathWhereADirectoryShouldBe) {
     EXPECT_EQ(ReadFile(file + QStringLiteral("/menoli.dat")).error, QStringLiteral("Invalid filename"));
 }
 
+// Root reads every file; as root the reading is tried as "nobody" in a child.
 TEST(FileErrors, UnreadableFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const QString path = dir.Write(QStringLiteral("menoli.dat"), "0105a\n");
     QFile::setPermissions(path, QFileDevice::WriteOwner);
-    EXPECT_EQ(ReadFile(path).error, QStringLiteral("File access denied"));
+    if (::geteuid() != 0) {
+        EXPECT_EQ(ReadFile(path).error, QStringLiteral("File access denied"));
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(dropped && ReadFile(path).error == QStringLiteral("File access denied") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(FileErrors, TheFixtureInTheRepositoryReads) {
