@@ -1,18 +1,17 @@
 #include "namedays.h"
 
 #include "errors.h"
-#include "strtoint.h"
+#include "namedaylines.h"
 #include "textfile.h"
 
 #include <utility>
 
 namespace {
 
-int32_t FieldValue(const TextLine& line, size_t pos) {
-    int32_t value = 0;
-    if (!TryStrToInt(line.Bytes(pos, FieldBytes), value))
-        throw EConvertError::NotAnInteger(line.TextOfBytes(pos, FieldBytes));
-    return value;
+int32_t ValueOf(const DateField& field) {
+    if (!field.Value)
+        throw EConvertError::NotAnInteger(field.Text);
+    return *field.Value;
 }
 
 bool IsDigit(char c) {
@@ -25,8 +24,8 @@ std::pair<int32_t, int32_t> DateOf(const TextLine& line) {
     const std::string_view d = line.Bytes(MonthPos, 2 * FieldBytes);
     if (d.size() == 4 && IsDigit(d[0]) && IsDigit(d[1]) && IsDigit(d[2]) && IsDigit(d[3]))
         return {(d[0] - '0') * 10 + (d[1] - '0'), (d[2] - '0') * 10 + (d[3] - '0')};
-    const int32_t month = FieldValue(line, MonthPos);
-    return {month, FieldValue(line, DayPos)};
+    const int32_t month = ValueOf(MonthField(line));
+    return {month, ValueOf(DayField(line))};
 }
 
 bool Matches(int32_t month, int32_t day, MonthDay pair) {

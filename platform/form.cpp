@@ -23,7 +23,8 @@ TForm::TForm() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    QAccessible::installFactory(FormAccessible);
+    static const bool factoryInstalled = (QAccessible::installFactory(FormAccessible), true);
+    static_cast<void>(factoryInstalled);
 }
 
 void TForm::SetCaption(const QString& caption) {

@@ -15,11 +15,6 @@ int DigitValue(char c, int base) {
 }  // namespace
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
-    // Two decimal digits, as nearly every date field is.
-    if (text.size() == 2 && DigitValue(text[0], 10) >= 0 && DigitValue(text[1], 10) >= 0) {
-        value = (text[0] - '0') * 10 + (text[1] - '0');
-        return true;
-    }
     size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;

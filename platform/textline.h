@@ -39,7 +39,7 @@ public:
 private:
     friend class TextFile;
 
-    QString Decode(std::string_view bytes) const;
+    static QString Decode(std::string_view bytes, bool utf8);
 
     std::string_view head_;
     bool truncated_ = false;       // bytes followed beyond head_

@@ -3,15 +3,13 @@ from outside with the standard X tools."""
 
 import os
 import re
-import shutil
 import subprocess
-import tempfile
 import threading
 import time
 import unittest
 
 # Process and polling helpers shared with the other display tests.
-from displays import die_with_parent, wait_for
+from displays import Session, wait_for
 
 TALVANI = os.environ.get("TALVANI", "")
 XGRAB = os.environ.get("XGRAB", "")
@@ -65,50 +63,26 @@ class XTestCase(unittest.TestCase):
     def setUp(self):
         if not TALVANI or not os.access(TALVANI, os.X_OK):
             self.fail("TALVANI must name the built program, got %r" % TALVANI)
-        self._procs = []
-        self.scratch = tempfile.mkdtemp(prefix="talvani-e2e-")
-        self.addCleanup(shutil.rmtree, self.scratch, True)
-        self.addCleanup(self._end_all)
-        runtime = os.path.join(self.scratch, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env = dict(os.environ, HOME=self.scratch, XDG_RUNTIME_DIR=runtime,
+        self.session = Session()
+        self.addCleanup(self.session.close)
+        self._programs = []
+        self.scratch = self.session.dir
+        self.env = self.session.env
+        self.env.update(HOME=self.scratch, QT_QPA_PLATFORM="xcb",
                         XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
-                        XDG_CACHE_HOME=os.path.join(self.scratch, "cache"),
-                        LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
-        for var in ("WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"):
-            self.env.pop(var, None)
+                        XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
         self._start_display()
 
     # Processes
 
     def spawn(self, argv, **kw):
-        kw.setdefault("env", self.env)
-        kw.setdefault("stdin", subprocess.DEVNULL)
-        p = subprocess.Popen(argv, preexec_fn=die_with_parent, **kw)
-        self._procs.append(p)
-        return p
-
-    def _end_all(self):
-        for p in reversed(self._procs):
-            if p.poll() is None:
-                p.kill()
-            p.wait()
-            for stream in (p.stdout, p.stderr):
-                if stream:
-                    stream.close()
+        return self.session.spawn(argv, **kw)
 
     def _start_display(self):
-        read_fd, write_fd = os.pipe()
-        xvfb = self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
-                           "-nolisten", "tcp", "-noreset"],
-                          pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            self.fail("Xvfb did not start (exit %r)" % xvfb.poll())
-        self.env["DISPLAY"] = ":" + number
+        try:
+            self.env["DISPLAY"] = self.session.start_xvfb()
+        except RuntimeError as e:
+            self.fail(str(e))
         self.spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
         if not wait_for(self._wm_running, 10, 0.05):
@@ -139,14 +113,15 @@ class XTestCase(unittest.TestCase):
     def launch(self, *args):
         """Starts the program in the scratch directory; returns the process and a
         moment certainly before it started. One left by a failed case is ended first."""
-        for p in self._procs:
-            if p.args[0] == TALVANI and p.poll() is None:
+        for p in self._programs:
+            if p.poll() is None:
                 p.kill()
                 p.wait()
         wait_for(lambda: not self.windows(MAIN_CAPTION) and not self.windows(BOX_CAPTION), 5)
         before = time.monotonic()
         p = self.spawn([TALVANI, *args], cwd=self.scratch, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
+        self._programs.append(p)
         return p, before
 
     def windows(self, caption):
