@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr char Usage[] =
+    "Usage: talvani-movable [--table FILE] [YEAR | --from YYYY-MM-DD]  (prints the movable name days of "
+    "YEAR, by default this year, or of the twelve months from a day, as name-day file lines)";
+
+// What the arguments ask for.
+struct MovableCommand {
+    bool Help = false;
+    std::string Table;  // empty: the installed table
+    std::optional<std::chrono::year> Year;
+    std::optional<std::chrono::year_month_day> From;
+    std::string Error;  // what is wrong with the arguments; empty when nothing
+};
+
+// Reads the arguments that follow the program name.
+MovableCommand ParseCommandLine(const std::vector<std::string>& arguments);

@@ -1,0 +1,74 @@
+#include "commandline.h"
+#include "movabletable.h"
+#include "yearentries.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+using namespace std::chrono;
+
+namespace {
+
+enum ExitStatus {
+    Printed = 0,
+    TableUnusable = 1,
+    WrongArguments = 2,
+};
+
+void PrintLine(std::FILE* stream, const std::string& line) {
+    std::fputs((line + '\n').c_str(), stream);
+}
+
+// The installed table, found from the program's own place so that a copy
+// installed under any prefix reads its own table.
+std::string InstalledTable(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        program = argv0;
+    return (program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani" / "movable.dat").string();
+}
+
+year_month_day LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
+            day(static_cast<unsigned>(local.tm_mday))};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const MovableCommand command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.Help) {
+        PrintLine(stdout, Usage);
+        return Printed;
+    }
+    if (!command.Error.empty()) {
+        PrintLine(stderr, "talvani-movable: " + command.Error);
+        PrintLine(stderr, Usage);
+        return WrongArguments;
+    }
+
+    try {
+        const std::string table = command.Table.empty() ? InstalledTable(argv[0]) : command.Table;
+        const std::vector<MovableEntry> entries = ReadMovableTable(table);
+        const std::vector<DatedEntry> dated = command.From ? EntriesOfTwelveMonthsFrom(entries, *command.From)
+                                                           : EntriesOfYear(entries, command.Year.value_or(LocalToday().year()));
+        std::string out;
+        for (const DatedEntry& entry : dated)
+            out += NameDayLine(entry) + '\n';
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+            PrintLine(stderr, std::string("talvani-movable: error: cannot write: ") + std::strerror(errno));
+            return TableUnusable;
+        }
+        return Printed;
+    } catch (const TableError& error) {
+        PrintLine(stderr, error.what());
+        return TableUnusable;
+    }
+}

@@ -1,0 +1,78 @@
+#include "movableentry.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+
+namespace {
+
+TEST(ParseTableLine, CommentsAndBlankLinesHoldNothing) {
+    for (const char* line : {"", "   ", "\t", "# a comment", "#0 not an entry"}) {
+        SCOPED_TRACE(line);
+        const TableLine parsed = ParseTableLine(line, 1);
+        EXPECT_FALSE(parsed.Entry);
+        EXPECT_EQ(parsed.Error, "");
+    }
+}
+
+TEST(ParseTableLine, Entries) {
+    struct Case {
+        const char* Name;
+        const char* Line;
+        MovableEntry Expected;
+    };
+    const Case cases[] = {
+        {"Easter", "0 Αναστάσιος (Πάσχα)", {0, std::nullopt, "Αναστάσιος (Πάσχα)", 7}},
+        {"after, signed", "+7\tΘωμάς (Κυριακή του Θωμά)", {7, std::nullopt, "Θωμάς (Κυριακή του Θωμά)", 7}},
+        {"after, unsigned", "39 (Ανάληψη)", {39, std::nullopt, "(Ανάληψη)", 7}},
+        {"before", "-8 Λάζαρος", {-8, std::nullopt, "Λάζαρος", 7}},
+        {"blanks around the text", "-7   Βάιος  \t", {-7, std::nullopt, "Βάιος", 7}},
+        {"fixed date or later", "0423/+1 Γεώργιος", {1, April / 23, "Γεώργιος", 7}},
+        {"widest offsets", "-80 a", {-80, std::nullopt, "a", 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TableLine parsed = ParseTableLine(c.Line, 7);
+        EXPECT_EQ(parsed.Error, "");
+        ASSERT_TRUE(parsed.Entry);
+        EXPECT_EQ(*parsed.Entry, c.Expected);
+    }
+}
+
+TEST(ParseTableLine, MalformedLinesSayWhatIsWrong) {
+    struct Case {
+        const char* Name;
+        std::string Line;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"no text", "+7", "no text after '+7'"},
+        {"only blanks after the day", "+7 \t ", "no text after '+7'"},
+        {"a word for the day", "Πάσχα Αναστάσιος", "'Πάσχα' is not a number of days from -80 to +80"},
+        {"offset too far", "+81 x", "'+81' is not a number of days from -80 to +80"},
+        {"offset too far back", "-81 x", "'-81' is not a number of days from -80 to +80"},
+        {"two signs", "+-1 x", "'+-1' is not a number of days from -80 to +80"},
+        {"digits and more", "7a x", "'7a' is not a number of days from -80 to +80"},
+        {"date without offset", "0423/ x", "'' is not a number of days from -80 to +80"},
+        {"date that never comes", "0431/+1 x", "'0431' is not a date MMDD that every year has (29 February is not one)"},
+        {"29 February", "0229/+1 x", "'0229' is not a date MMDD that every year has (29 February is not one)"},
+        {"short date", "423/+1 x", "'423' is not a date MMDD that every year has (29 February is not one)"},
+        {"leading blank", " 0 x", "the line starts with a blank; it must start with the day"},
+        {"Windows-1253 text", "0 \xc1\xed\xe1\xf3\xf4\xdc\xf3\xe9\xef\xf2", "the line is not valid UTF-8"},
+        {"control byte", std::string("0 a\x1b[31mb"), "the text holds a control character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TableLine parsed = ParseTableLine(c.Line, 3);
+        EXPECT_FALSE(parsed.Entry);
+        EXPECT_EQ(parsed.Error, c.Error);
+    }
+}
+
+TEST(DayOf, CountsFromEaster) {
+    const sys_days easter = 2025y / April / 20;
+    EXPECT_EQ(DayOf({-48, std::nullopt, "", 1}, easter), sys_days(2025y / March / 3));
+    EXPECT_EQ(DayOf({49, std::nullopt, "", 1}, easter), sys_days(2025y / June / 8));
+}
+
+}  // namespace
