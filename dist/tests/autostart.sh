@@ -51,7 +51,10 @@ HOME=$home talvani-autostart on >/dev/null
 user_entry=$home/.config/autostart/talvani.desktop
 cmp "$share/talvani-autostart.desktop" "$user_entry" || fail "entry not copied"
 cmp "$share/menoli.dat" "$home/.local/share/talvani/menoli.dat" || fail "sample file not copied"
-launch "$user_entry" "$home/.local/share/talvani" HOME="$home"
+# With a file of the user's, talvani runs where talvani-login joins it
+# with the movable feasts.
+mkdir -m 700 "$tmp/runtime"
+launch "$user_entry" "$tmp/runtime/talvani" HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime"
 
 # Switched on again, the user's own file stays as it is.
 echo "1205St Savvas" >"$home/.local/share/talvani/menoli.dat"
