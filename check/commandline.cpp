@@ -13,11 +13,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             optionsEnded = true;
         else if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help"))
             command.Help = true;
+        else if (argument == QStringLiteral("--movable"))
+            command.Movable = true;
         else
             command.Error = QStringLiteral("unknown option '%1'").arg(argument);
     }
     if (fileNames.size() > 1 && command.Error.isEmpty())
         command.Error = QStringLiteral("only one FILE may be given");
+    if (command.Movable && fileNames.isEmpty() && command.Error.isEmpty())
+        command.Error = QStringLiteral("--movable needs a FILE");
     command.FileName = fileNames.isEmpty() ? QString::fromLatin1(NameDayFileName) : fileNames.front();
     return command;
 }

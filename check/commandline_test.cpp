@@ -35,6 +35,15 @@ TEST_P(ArgumentsTable, WhatTheyAskFor) {
     EXPECT_EQ(got.Error, c.error);
 }
 
+TEST(MovableOption, NamesTheTableToCheck) {
+    const CommandLine table = ParseCommandLine({"--movable", "movable.dat"});
+    EXPECT_TRUE(table.Movable);
+    EXPECT_EQ(table.FileName, "movable.dat");
+    EXPECT_EQ(table.Error, "");
+    EXPECT_EQ(ParseCommandLine({"--movable"}).Error, "--movable needs a FILE");
+    EXPECT_FALSE(ParseCommandLine({"menoli.dat"}).Movable);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ArgumentsTable, testing::ValuesIn(ArgumentsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

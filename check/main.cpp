@@ -1,6 +1,8 @@
 #include "commandline.h"
 #include "errors.h"
 #include "errortext.h"
+#include "movablecheck.h"
+#include "movabletable.h"
 #include "namedaycheck.h"
 #include "report.h"
 
@@ -27,13 +29,27 @@ int main(int argc, char* argv[]) {
         arguments << QFile::decodeName(argv[i]);
     const CommandLine command = ParseCommandLine(arguments);
     if (command.Help) {
-        PrintLine(stdout, QString::fromLatin1(Usage));
+        for (const QString& line : QString::fromLatin1(Usage).split(u'\n'))
+            PrintLine(stdout, line);
         return ReadsWholeText;
     }
     if (!command.Error.isEmpty()) {
         PrintLine(stderr, QStringLiteral("talvani-check: ") + command.Error);
-        PrintLine(stderr, QString::fromLatin1(Usage));
+        for (const QString& line : QString::fromLatin1(Usage).split(u'\n'))
+            PrintLine(stderr, line);
         return CannotCheck;
+    }
+
+    if (command.Movable) {
+        try {
+            const MovableCheckResult result = CheckMovableTable(command.FileName);
+            for (const QString& line : MovableReportLines(command.FileName, result))
+                PrintLine(stdout, line);
+            return result.StopLine == 0 ? ReadsWholeText : StopsEarly;
+        } catch (const TableError& error) {
+            PrintLine(stderr, QString::fromStdString(error.what()));
+            return CannotCheck;
+        }
     }
 
     try {

@@ -44,3 +44,12 @@ expect_line("missing.dat: File not found.")
 
 run_checker(0 --help)
 expect_line("Usage: talvani-check [FILE]  (checks a name-day file as Talvani reads it; FILE defaults to menoli.dat)")
+expect_line("       talvani-check --movable FILE  (checks a movable table as talvani-movable reads it)")
+
+# The shipped movable table is clean.
+run_checker(0 --movable ${TABLE})
+string(REGEX MATCH "error|warning|note" finding "${output}")
+if(finding)
+  message(FATAL_ERROR "findings on the shipped movable table:\n${output}")
+endif()
+expect_line("${TABLE}: movable table, 40 entries")

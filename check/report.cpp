@@ -16,11 +16,6 @@ QString KindName(Severity kind) {
     return {};
 }
 
-QString FindingLine(const QString& fileName, const Finding& finding) {
-    return QStringLiteral("%1:%2: %3: %4")
-        .arg(fileName, QString::number(finding.Line), KindName(finding.Kind), finding.Message);
-}
-
 QString Entries(size_t count) {
     return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
 }
@@ -52,6 +47,11 @@ QString SummaryLine(const QString& fileName, const CheckResult& result) {
 }
 
 }  // namespace
+
+QString FindingLine(const QString& fileName, const Finding& finding) {
+    return QStringLiteral("%1:%2: %3: %4")
+        .arg(fileName, QString::number(finding.Line), KindName(finding.Kind), finding.Message);
+}
 
 QStringList ReportLines(const QString& fileName, const CheckResult& result) {
     QStringList lines;

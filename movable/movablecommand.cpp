@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "movablecommand.h"
 
 #include "yearentries.h"
 

@@ -1,0 +1,45 @@
+#include "movablecheck.h"
+
+#include "movabletable.h"
+#include "namedays.h"
+#include "report.h"
+
+#include <QFile>
+
+MovableCheckResult CheckMovableTable(const QString& fileName) {
+    MovableCheckResult result;
+    size_t number = 0;
+    for (const std::string& line : ReadLines(QFile::encodeName(fileName).toStdString())) {
+        const TableLine parsed = ParseTableLine(line, ++number);
+        if (!parsed.Error.empty()) {
+            QString message = QString::fromStdString(parsed.Error);
+            if (result.StopLine == 0) {
+                result.StopLine = number;
+                message += QStringLiteral("; talvani-movable stops here and prints nothing");
+            }
+            result.Findings.push_back({number, Severity::Error, message});
+        }
+        if (!parsed.Entry)
+            continue;
+        ++result.Entries;
+        if (QString::fromStdString(parsed.Entry->Text).size() > MaxEntryChars)
+            result.Findings.push_back(
+                {number, Severity::Warning,
+                 QStringLiteral("the text is longer than %1 characters; only the first %1 are shown").arg(MaxEntryChars)});
+    }
+    return result;
+}
+
+QStringList MovableReportLines(const QString& fileName, const MovableCheckResult& result) {
+    QStringList lines;
+    for (const Finding& finding : result.Findings)
+        lines << FindingLine(fileName, finding);
+    const QString entries = result.Entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.Entries);
+    if (result.StopLine == 0)
+        lines << QStringLiteral("%1: movable table, %2").arg(fileName, entries);
+    else
+        lines << QStringLiteral("%1: movable table, %2; talvani-movable refuses it at line %3")
+                     .arg(fileName, entries)
+                     .arg(result.StopLine);
+    return lines;
+}

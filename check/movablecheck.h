@@ -1,0 +1,23 @@
+#pragma once
+
+#include "findings.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// All the checker found in a movable table.
+struct MovableCheckResult {
+    std::vector<Finding> Findings;  // in file order
+    size_t Entries = 0;             // lines that are entries
+    // The first line talvani-movable refuses, so printing nothing; 0 when none.
+    size_t StopLine = 0;
+};
+
+// Reads the movable table line by line as talvani-movable reads it, and
+// goes on past the first line it refuses. Raises TableError when the file
+// cannot be read.
+MovableCheckResult CheckMovableTable(const QString& fileName);
+
+// The checker's output for the table: one line per finding, then the summary.
+QStringList MovableReportLines(const QString& fileName, const MovableCheckResult& result);
