@@ -1,0 +1,131 @@
+"""The notice started as at login, through talvani-login, on a chosen day,
+read as a screen reader reads it: each list holds the movable feasts of its
+day first, then the user's own lines, and an error or a Ctrl-Z in the
+user's file leaves the movable feasts in place. Easter Sunday 2024 fell on
+5 May, so St George moved to the next day."""
+
+import datetime
+import glob
+import os
+import subprocess
+import unittest
+
+import pyatspi
+from gi.repository import GLib
+
+from displays import Session, wait_for
+from notice_test import date_line, descendants
+
+CMAKE = os.environ.get("CMAKE", "cmake")
+BUILD = os.environ.get("TALVANI_BUILD", "")
+
+# libfaketime loaded straight into the program, without the faketime
+# wrapper's extra process, so that the program keeps the pid it started with.
+LIBFAKETIME = (glob.glob("/usr/lib/*/faketime/libfaketime.so.1") or [""])[0]
+
+TODAY = datetime.date(2024, 5, 5)
+TOMORROW = TODAY + datetime.timedelta(days=1)
+EASTER = "Αναστάσιος, Αναστασία, Τάσος, Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά (Κυριακή του Πάσχα)"
+EASTER_MONDAY = ["(Δευτέρα του Πάσχα)", "Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)"]
+
+
+class LoginOnEaster(unittest.TestCase):
+    """Each test starts talvani-login with a user file of its own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = Session()
+        try:
+            root = os.path.join(cls.session.dir, "root")
+            subprocess.run([CMAKE, "--install", BUILD, "--prefix", "/usr"], check=True,
+                           env=dict(os.environ, DESTDIR=root), stdout=subprocess.DEVNULL)
+            cls.bin = os.path.join(root, "usr", "bin")
+            if not LIBFAKETIME:
+                raise RuntimeError("libfaketime is not installed (scripts/install-deps)")
+            cls.display = cls.session.start_xvfb()
+        except BaseException:
+            cls.session.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def show(self, user_file):
+        """Starts the notice through talvani-login on TODAY with user_file as
+        the user's name days; returns its window with the lists filled,
+        pressing away an error box on the way."""
+        data = os.path.join(self.session.dir, "data")
+        os.makedirs(os.path.join(data, "talvani"), exist_ok=True)
+        with open(os.path.join(data, "talvani", "menoli.dat"), "wb") as f:
+            f.write(user_file.encode("utf-8"))
+        env = dict(self.session.env, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                   HOME=self.session.dir, XDG_DATA_HOME=data,
+                   PATH=self.bin + os.pathsep + os.environ["PATH"],
+                   DBUS_SESSION_BUS_ADDRESS=os.environ["DBUS_SESSION_BUS_ADDRESS"],
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   # The clock runs on from the chosen moment; timers keep the real one.
+                   LD_PRELOAD=LIBFAKETIME, FAKETIME="@%s 09:00:00" % TODAY.isoformat(),
+                   FAKETIME_DONT_FAKE_MONOTONIC="1")
+        pyatspi.Registry.getDesktop(0)
+        program = self.session.spawn([os.path.join(self.bin, "talvani-login"), "0", "x"],
+                                     env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self._end, program)
+        window = wait_for(lambda: self._notice(program), 20, 0.1)
+        if window is None:
+            raise AssertionError("no notice on the accessibility bus (exit %r)" % program.poll())
+        return window
+
+    @staticmethod
+    def _end(program):
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+
+    @classmethod
+    def _notice(cls, program):
+        """The window with both lists once it is there; an error box is
+        pressed away as a user would."""
+        if program.poll() is not None:
+            return None
+        try:
+            return cls._walk(program)
+        except (TypeError, GLib.GError):
+            return None  # a window went away during the walk; look again
+
+    @staticmethod
+    def _walk(program):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.get_process_id() != program.pid:
+                continue
+            for window in (w for w in app if w is not None):
+                if window.getRole() == pyatspi.ROLE_ALERT:
+                    for button in descendants(window, pyatspi.ROLE_PUSH_BUTTON):
+                        button.queryAction().doAction(0)
+                elif len(descendants(window, pyatspi.ROLE_TEXT)) == 2:
+                    return window
+        return None
+
+    def assertLists(self, window, today, tomorrow):
+        labels = [label.name for label in descendants(window, pyatspi.ROLE_LABEL)]
+        self.assertIn(date_line(TODAY), labels)
+        self.assertIn(date_line(TOMORROW), labels)
+        lists = {node.name: node.queryText().getText(0, -1).split("\n")
+                 for node in descendants(window, pyatspi.ROLE_TEXT)}
+        self.assertEqual(lists, {"Σήμερα": today, "Αύριο": tomorrow})
+
+    def test_movable_feasts_first_then_the_users_lines(self):
+        window = self.show("0505Δικός μου\n0506Δική μου\n0507Μεθαύριο\n")
+        self.assertLists(window, [EASTER, "Δικός μου"], EASTER_MONDAY + ["Δική μου"])
+
+    def test_ctrl_z_in_the_users_file_leaves_the_movable_feasts(self):
+        window = self.show("0505Δικός μου\n\x1a\n0506never read\n")
+        self.assertLists(window, [EASTER, "Δικός μου"], EASTER_MONDAY)
+
+    def test_error_in_the_users_file_leaves_the_movable_feasts(self):
+        window = self.show("1a05not a date\n0505never read\n")
+        self.assertLists(window, [EASTER], EASTER_MONDAY)
+
+
+if __name__ == "__main__":
+    unittest.main()
