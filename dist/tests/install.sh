@@ -12,17 +12,21 @@ fail() { echo "install: $*" >&2; exit 1; }
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-for f in talvani talvani-login talvani-autostart; do
+for f in talvani talvani-login talvani-autostart talvani-movable; do
     [ -f "$usr/bin/$f" ] && [ -x "$usr/bin/$f" ] || fail "bin/$f missing or not executable"
 done
 for f in applications/talvani.desktop icons/hicolor/scalable/apps/talvani.svg \
          man/man1/talvani.1 man/man1/talvani-check.1 \
          man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
-         talvani/talvani-autostart.desktop; do
+         man/man1/talvani-movable.1 man/man5/talvani-movable.5 \
+         talvani/talvani-autostart.desktop talvani/movable.dat; do
     [ -s "$usr/share/$f" ] || fail "share/$f missing or empty"
 done
 cmp "$sample" "$usr/share/talvani/menoli.dat" || fail "sample name-day file differs from $sample"
 xmllint --noout "$usr/share/icons/hicolor/scalable/apps/talvani.svg" || fail "icon is not well-formed"
+
+# The installed program finds the installed table by itself.
+"$usr/bin/talvani-movable" 2027 | grep -q '^0503' || fail "talvani-movable does not read share/talvani/movable.dat"
 
 outside=$(find "$root" ! -type d ! -path "$usr/*")
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
