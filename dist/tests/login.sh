@@ -94,6 +94,12 @@ env XDG_RUNTIME_DIR="$tmp/runtime" faketime -f '@2026-12-31 09:00:00' talvani-lo
 grep -q '^0502Αναστάσιος' "$STUB_DIR/read" || fail "31 December: no Easter on 2 May 2027"
 ! grep -q '^0412Αναστάσιος' "$STUB_DIR/read" || fail "31 December: Easter 2026 still there"
 
+# A movable table of the user's own comes before the installed one.
+echo "0 Δικό μου Πάσχα" >"$data/movable.dat"
+login XDG_RUNTIME_DIR="$tmp/runtime"
+[ "$(head -n 1 "$STUB_DIR/read")" = "0502Δικό μου Πάσχα" ] || fail "the user's movable table is not used: $(head -n 1 "$STUB_DIR/read")"
+rm "$data/movable.dat"
+
 # A broken movable table: the user's file as it is, and the reason on stderr.
 echo "+7x broken" >"$usr/share/talvani/movable.dat"
 login XDG_RUNTIME_DIR="$tmp/runtime"
