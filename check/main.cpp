@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
             for (const QString& line : MovableReportLines(command.FileName, result))
                 PrintLine(stdout, line);
             return result.StopLine == 0 ? ReadsWholeText : StopsEarly;
-        } catch (const TableError& error) {
+        } catch (const FileError& error) {
             PrintLine(stderr, QString::fromStdString(error.what()));
             return CannotCheck;
         }

@@ -15,7 +15,7 @@ struct MovableCheckResult {
 };
 
 // Reads the movable table line by line as talvani-movable reads it, and
-// goes on past the first line it refuses. Raises TableError when the file
+// goes on past the first line it refuses. Raises FileError when the file
 // cannot be read.
 MovableCheckResult CheckMovableTable(const QString& fileName);
 

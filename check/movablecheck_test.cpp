@@ -41,7 +41,7 @@ TEST(CheckMovableTable, TextLongerThanShown) {
 
 TEST(CheckMovableTable, MissingFile) {
     const TempDir dir;
-    EXPECT_THROW(CheckMovableTable(dir.Path(QStringLiteral("missing.dat"))), TableError);
+    EXPECT_THROW(CheckMovableTable(dir.Path(QStringLiteral("missing.dat"))), FileError);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "joinedfile.h"
 #include "movablecommand.h"
 #include "movabletable.h"
 #include "yearentries.h"
@@ -13,8 +14,8 @@ using namespace std::chrono;
 namespace {
 
 enum ExitStatus {
-    Printed = 0,
-    TableUnusable = 1,
+    Done = 0,
+    FileUnusable = 1,  // the table, or a file to join or write
     WrongArguments = 2,
 };
 
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     const MovableCommand command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (command.Help) {
         PrintLine(stdout, Usage);
-        return Printed;
+        return Done;
     }
     if (!command.Error.empty()) {
         PrintLine(stderr, "talvani-movable: " + command.Error);
@@ -57,18 +58,23 @@ int main(int argc, char* argv[]) {
     try {
         const std::string table = command.Table.empty() ? InstalledTable(argv[0]) : command.Table;
         const std::vector<MovableEntry> entries = ReadMovableTable(table);
-        const std::vector<DatedEntry> dated = command.From ? EntriesOfTwelveMonthsFrom(entries, *command.From)
-                                                           : EntriesOfYear(entries, command.Year.value_or(LocalToday().year()));
-        std::string out;
-        for (const DatedEntry& entry : dated)
-            out += NameDayLine(entry) + '\n';
-        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
-            PrintLine(stderr, std::string("talvani-movable: error: cannot write: ") + std::strerror(errno));
-            return TableUnusable;
+        std::string lines;
+        const bool twelveMonths = command.From || !command.Join.empty();
+        for (const DatedEntry& entry :
+             twelveMonths ? EntriesOfTwelveMonthsFrom(entries, command.From.value_or(LocalToday()))
+                          : EntriesOfYear(entries, command.Year.value_or(LocalToday().year())))
+            lines += NameDayLine(entry) + '\n';
+        if (!command.Join.empty()) {
+            WriteJoinedFile(lines, command.Join, command.Output);
+            return Done;
         }
-        return Printed;
-    } catch (const TableError& error) {
+        if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size() || std::fflush(stdout) != 0) {
+            PrintLine(stderr, std::string("talvani-movable: error: cannot write: ") + std::strerror(errno));
+            return FileUnusable;
+        }
+        return Done;
+    } catch (const FileError& error) {
         PrintLine(stderr, error.what());
-        return TableUnusable;
+        return FileUnusable;
     }
 }

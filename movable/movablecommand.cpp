@@ -54,7 +54,7 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "-h" || argument == "--help") {
             command.Help = true;
-        } else if (argument == "--table" || argument == "--from") {
+        } else if (argument == "--table" || argument == "--from" || argument == "--join" || argument == "--output") {
             if (!hasValue) {
                 fail("'" + argument + "' needs a value");
                 continue;
@@ -62,6 +62,10 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string& value = arguments[++i];
             if (argument == "--table")
                 command.Table = value;
+            else if (argument == "--join")
+                command.Join = value;
+            else if (argument == "--output")
+                command.Output = value;
             else if (!(command.From = ParseDay(value)))
                 fail("'" + value + "' is not a day YYYY-MM-DD of " + YearRange);
         } else if (argument.starts_with('-') && argument.size() > 1 && !Digits(argument.substr(1))) {
@@ -70,6 +74,10 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             years.push_back(argument);
         }
     }
+    if (command.Join.empty() != command.Output.empty())
+        fail("--join and --output go together");
+    if (!command.Join.empty() && !years.empty())
+        fail("--join takes the twelve months from a day, not a YEAR");
     if (years.size() > 1 || (!years.empty() && command.From))
         fail("give one YEAR or --from, not more");
     else if (!years.empty() && !(command.Year = ParseYear(years.front())))

@@ -17,6 +17,11 @@ TEST(ParseCommandLine, Requests) {
     EXPECT_EQ(both.Year, 2030y);
     EXPECT_EQ(both.Error, "");
     EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
+    const MovableCommand join = ParseCommandLine({"--join", "menoli.dat", "--output", "run/menoli.dat", "--from", "2026-12-31"});
+    EXPECT_EQ(join.Join, "menoli.dat");
+    EXPECT_EQ(join.Output, "run/menoli.dat");
+    EXPECT_EQ(join.From, 2026y / December / 31);
+    EXPECT_EQ(join.Error, "");
 }
 
 TEST(ParseCommandLine, BadYearsAndArguments) {
@@ -41,6 +46,10 @@ TEST(ParseCommandLine, BadYearsAndArguments) {
         {{"--from"}, "'--from' needs a value"},
         {{"--table"}, "'--table' needs a value"},
         {{"--year", "2025"}, "unknown option '--year'"},
+        {{"--join", "menoli.dat"}, "--join and --output go together"},
+        {{"--output", "joined.dat"}, "--join and --output go together"},
+        {{"--join", "menoli.dat", "--output", "joined.dat", "2025"},
+         "--join takes the twelve months from a day, not a YEAR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Error);

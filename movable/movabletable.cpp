@@ -8,10 +8,10 @@
 std::vector<std::string> ReadLines(const std::string& fileName) {
     std::error_code ignored;
     if (std::filesystem::is_directory(fileName, ignored))
-        throw TableError(fileName + ": error: cannot be read: " + std::strerror(EISDIR));
+        throw FileError(fileName + ": error: cannot be read: " + std::strerror(EISDIR));
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
-        throw TableError(fileName + ": error: cannot be read: " + std::strerror(errno));
+        throw FileError(fileName + ": error: cannot be read: " + std::strerror(errno));
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) {
         if (!line.empty() && line.back() == '\r')
@@ -19,7 +19,7 @@ std::vector<std::string> ReadLines(const std::string& fileName) {
         lines.push_back(std::move(line));
     }
     if (file.bad())
-        throw TableError(fileName + ": error: cannot be read: " + std::strerror(errno));
+        throw FileError(fileName + ": error: cannot be read: " + std::strerror(errno));
     return lines;
 }
 
@@ -29,7 +29,7 @@ std::vector<MovableEntry> ReadMovableTable(const std::string& fileName) {
     for (const std::string& line : ReadLines(fileName)) {
         TableLine parsed = ParseTableLine(line, ++number);
         if (!parsed.Error.empty())
-            throw TableError(fileName + ":" + std::to_string(number) + ": error: " + parsed.Error);
+            throw FileError(fileName + ":" + std::to_string(number) + ": error: " + parsed.Error);
         if (parsed.Entry)
             entries.push_back(std::move(*parsed.Entry));
     }

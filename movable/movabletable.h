@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-// Where the table cannot be used, worded as "FILE:LINE: error: message"
-// (or "FILE: error: message" for the file as a whole).
-class TableError : public std::runtime_error {
+// A file that cannot be used, worded as "FILE:LINE: error: message" for a
+// line of the table, "FILE: error: message" for a file as a whole.
+class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The lines of a text file without their line ends (LF or CR LF). Raises
-// TableError when the file cannot be read.
+// FileError when the file cannot be read.
 std::vector<std::string> ReadLines(const std::string& fileName);
 
-// The entries of the movable table in file order. Raises TableError at the
+// The entries of the movable table in file order. Raises FileError at the
 // first line that is not an entry, a comment or blank.
 std::vector<MovableEntry> ReadMovableTable(const std::string& fileName);

@@ -1,0 +1,79 @@
+#include "joinedfile.h"
+#include "movabletable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch folder that is gone when the test ends.
+class Scratch : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "talvani-join-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        dir_ = name;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    size_t Files() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {})); }
+
+    fs::path dir_;
+};
+
+using WriteJoinedFileTest = Scratch;
+
+// CR LF, Windows-1253, an error, a Ctrl-Z and no last line end all pass as they are.
+const std::string UserBytes = "0505mine\r\n0506\xe1\xeb\n1a01bad\n\x1a\n0507after";
+
+TEST_F(WriteJoinedFileTest, MovableLinesThenTheUsersBytes) {
+    Write(Path("menoli.dat"), UserBytes);
+    WriteJoinedFile("0505Αναστάσιος\n0506Γεώργιος\n", Path("menoli.dat"), Path("joined.dat"));
+    EXPECT_EQ(Read(Path("joined.dat")), "0505Αναστάσιος\n0506Γεώργιος\n" + UserBytes);
+    EXPECT_EQ(Read(Path("menoli.dat")), UserBytes);
+    EXPECT_EQ(fs::status(Path("joined.dat")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Files(), 2U);
+}
+
+// What stands at the output's name is replaced, a link too: its target stays.
+TEST_F(WriteJoinedFileTest, ReplacesWhatIsThereWithoutFollowingLinks) {
+    Write(Path("menoli.dat"), UserBytes);
+    Write(Path("target"), "not to be touched");
+    fs::create_symlink(Path("target"), Path("joined.dat"));
+    WriteJoinedFile("", Path("menoli.dat"), Path("joined.dat"));
+    EXPECT_FALSE(fs::is_symlink(Path("joined.dat")));
+    EXPECT_EQ(Read(Path("joined.dat")), UserBytes);
+    EXPECT_EQ(Read(Path("target")), "not to be touched");
+}
+
+TEST_F(WriteJoinedFileTest, UnreadableUserFileLeavesNothingBehind) {
+    try {
+        WriteJoinedFile("0505x\n", Path("missing.dat"), Path("joined.dat"));
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), Path("missing.dat") + ": error: cannot be read: No such file or directory");
+    }
+    EXPECT_EQ(Files(), 0U);
+}
+
+TEST_F(WriteJoinedFileTest, UnwritableFolder) {
+    Write(Path("menoli.dat"), UserBytes);
+    EXPECT_THROW(WriteJoinedFile("", Path("menoli.dat"), Path("no-such-folder/joined.dat")), FileError);
+}
+
+}  // namespace
