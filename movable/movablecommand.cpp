@@ -11,6 +11,10 @@ namespace {
 
 const std::string YearRange = "a year from " + std::to_string(FirstYear) + " to " + std::to_string(LastYear);
 
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
 std::optional<int> Digits(std::string_view text) {
     if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
@@ -67,7 +71,7 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             else if (argument == "--output")
                 command.Output = value;
             else if (!(command.From = ParseDay(value)))
-                fail("'" + value + "' is not a day YYYY-MM-DD of " + YearRange);
+                fail(Quoted(value).append(" is not a day YYYY-MM-DD of ").append(YearRange));
         } else if (argument.starts_with('-') && argument.size() > 1 && !Digits(argument.substr(1))) {
             fail("unknown option '" + argument + "'");
         } else {
