@@ -1,6 +1,9 @@
 #include "application.h"
 
+#include "endsignals.h"
+#include "errorreport.h"
 #include "form.h"
+#include "handlers.h"
 
 TApplication* Application = nullptr;
 
@@ -30,6 +33,8 @@ TApplication::TApplication(int argc, char** argv) {
     qtArgv[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
     PreferX11UnderWayland();
     qapp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+    // Logout, kill and Ctrl-C end the program as the close box does.
+    endSignals_ = std::make_unique<EndSignals>([this] { Terminate(); });
     Application = this;
 }
 
@@ -45,6 +50,7 @@ void TApplication::SetTitle(const QString& title) {
 
 void TApplication::AdoptMainForm(TForm* form) {
     mainForm_.reset(form);
+    form->OnClose = [this] { Terminate(); };
     // What a taskbar shows for the program, where it reads the icon name.
     form->setWindowIconText(title_);
     form->DoCreate();
@@ -59,9 +65,12 @@ void TApplication::Run() {
     running_ = false;
 }
 
-// Before the loop runs, the flag alone keeps it from starting.
+// No handler runs after this and no report stays open. Before the loop
+// runs, the flag alone keeps it from starting.
 void TApplication::Terminate() {
     terminated_ = true;
+    SetHandlersStopped(true);
+    CloseErrorReports();
     if (running_)
         QCoreApplication::exit(0);
 }
@@ -87,4 +96,5 @@ QString TApplication::ExeName() const {
 void TApplication::ResetForTests() {
     mainForm_.reset();
     terminated_ = false;
+    SetHandlersStopped(false);
 }

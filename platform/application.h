@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+class EndSignals;
 class TForm;
 
 // The application object: title, command line, main window, event loop.
@@ -50,6 +51,7 @@ private:
     void AdoptMainForm(TForm* form);
 
     std::unique_ptr<QApplication> qapp_;
+    std::unique_ptr<EndSignals> endSignals_;
     QString title_;
     QStringList params_;
     std::unique_ptr<TForm> mainForm_;

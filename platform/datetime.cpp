@@ -38,14 +38,19 @@ void DecodeDate(const QDateTime& value, uint16_t& year, uint16_t& month, uint16_
 }
 
 FormatSettings FormatSettings::FromLocale(const QLocale& locale) {
+    return FromNames([&](int d, QLocale::FormatType form) { return locale.dayName(d, form); },
+                     [&](int m, QLocale::FormatType form) { return locale.monthName(m, form); });
+}
+
+FormatSettings FormatSettings::FromNames(const NameLookup& dayName, const NameLookup& monthName) {
     FormatSettings names;
     for (int d = 1; d <= 7; ++d) {
-        names.ShortDayNames[d] = OrEnglish(locale.dayName(d, QLocale::ShortFormat), EnglishShortDays[d]);
-        names.LongDayNames[d] = OrEnglish(locale.dayName(d, QLocale::LongFormat), EnglishLongDays[d]);
+        names.ShortDayNames[d] = OrEnglish(dayName(d, QLocale::ShortFormat), EnglishShortDays[d]);
+        names.LongDayNames[d] = OrEnglish(dayName(d, QLocale::LongFormat), EnglishLongDays[d]);
     }
     for (int m = 1; m <= 12; ++m) {
-        names.ShortMonthNames[m] = OrEnglish(locale.monthName(m, QLocale::ShortFormat), EnglishShortMonths[m]);
-        names.LongMonthNames[m] = OrEnglish(locale.monthName(m, QLocale::LongFormat), EnglishLongMonths[m]);
+        names.ShortMonthNames[m] = OrEnglish(monthName(m, QLocale::ShortFormat), EnglishShortMonths[m]);
+        names.LongMonthNames[m] = OrEnglish(monthName(m, QLocale::LongFormat), EnglishLongMonths[m]);
     }
     return names;
 }

@@ -22,8 +22,12 @@ struct FormatSettings {
     std::array<QString, 13> ShortMonthNames;
     std::array<QString, 13> LongMonthNames;
 
+    // A name by its number and form; empty where there is none.
+    using NameLookup = std::function<QString(int number, QLocale::FormatType form)>;
+
     // Names from a locale; English where it has none.
     static FormatSettings FromLocale(const QLocale& locale);
+    static FormatSettings FromNames(const NameLookup& dayName, const NameLookup& monthName);
 };
 
 // The names of the user's regional settings (LC_ALL, LC_TIME, LANG), read once.

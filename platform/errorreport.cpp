@@ -4,6 +4,7 @@
 #include "timer.h"
 
 #include <QMessageBox>
+#include <vector>
 
 namespace {
 
@@ -14,17 +15,30 @@ ErrorReportSink& Sink() {
 
 int openReports = 0;
 
+// The message boxes on screen, innermost last.
+std::vector<QMessageBox*>& OpenBoxes() {
+    static std::vector<QMessageBox*> boxes;
+    return boxes;
+}
+
 void ShowMessageBox(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    OpenBoxes().push_back(&box);
     box.exec();
+    std::erase(OpenBoxes(), &box);
 }
 
 }  // namespace
 
 bool ErrorReportOpen() {
     return openReports > 0;
+}
+
+void CloseErrorReports() {
+    for (QMessageBox* box : OpenBoxes())
+        box->done(QMessageBox::Ok);
 }
 
 void SetErrorReportSink(ErrorReportSink sink) {

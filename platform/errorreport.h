@@ -9,9 +9,11 @@
 // application title as caption, the error icon and one OK button.
 void ShowErrorReport(const QString& message);
 
-
 // True while a report is open.
 bool ErrorReportOpen();
+
+// Closes every open report, as if dismissed: the program is ending.
+void CloseErrorReports();
 
 // Replaces the message box, for tests: receives caption and text.
 using ErrorReportSink = std::function<void(const QString& caption, const QString& text)>;

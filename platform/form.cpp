@@ -1,27 +1,43 @@
 #include "form.h"
 
-#include "application.h"
 #include "handlers.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPalette>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
 
-// Screen readers present a form as a dialog window rather than a bare panel.
+// Screen readers present the form as a notification: they speak it when it
+// appears, though it takes no focus.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
     if (auto* form = dynamic_cast<TForm*>(object))
-        return new QAccessibleWidget(form, QAccessible::Dialog);
+        return new QAccessibleWidget(form, QAccessible::Notification);
     return nullptr;
+}
+
+// Sends what the window system has been asked so far and waits until the
+// X server has done it, without handling a single event meanwhile.
+void FlushToScreen() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 }  // namespace
 
+// A top-level window of its own (a dialog would be marked transient and
+// left out of taskbars), kept above the others for its short life, that
+// leaves the keyboard focus where the user has it.
 TForm::TForm() {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     static const bool factoryInstalled = (QAccessible::installFactory(FormAccessible), true);
     static_cast<void>(factoryInstalled);
@@ -72,9 +88,8 @@ void TForm::ApplyOpacity() {
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         return;
     setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
-    // Make the change reach the screen now, even while the thread is busy.
-    if (isVisible())
-        QGuiApplication::sync();
+    // The change reaches the screen now, even while the thread is busy.
+    FlushToScreen();
 }
 
 void TForm::DoCreate() {
@@ -83,6 +98,6 @@ void TForm::DoCreate() {
 
 void TForm::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (Application)
-        Application->Terminate();
+    if (OnClose)
+        OnClose();
 }

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <functional>
 
-// A form with a fixed-size dialog frame: title bar with caption and close
-// box, no minimise or maximise box, no resizing. Closing it ends the
-// program.
+// A form with a fixed-size frame: title bar with caption and close box, no
+// minimise or maximise box, no resizing. It opens without taking the
+// keyboard focus and stays above other windows.
 class TForm : public QWidget {
 public:
     TForm();
@@ -28,6 +28,8 @@ public:
     void SetAlphaBlendValue(uint8_t value);
 
     std::function<void()> OnCreate;
+    // Runs when the form is closed through its close box.
+    std::function<void()> OnClose;
     // Runs the creation handler; an error in it goes to the error report.
     void DoCreate();
 

@@ -5,8 +5,18 @@
 
 #include <exception>
 
+namespace {
+
+bool handlersStopped = false;
+
+}  // namespace
+
+void SetHandlersStopped(bool stopped) {
+    handlersStopped = stopped;
+}
+
 void RunHandler(const std::function<void()>& handler) {
-    if (!handler)
+    if (!handler || handlersStopped)
         return;
     try {
         handler();

@@ -2,13 +2,60 @@
 
 #include "handlers.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPalette>
+
+namespace {
+
+// A label as screen readers see it: static text named by its current text,
+// and, where it takes clicks, a press action that clicks it.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && label_->accessibleName().isEmpty())
+            return label_->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        if (label_->OnClick)
+            return {pressAction()};
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && label_->OnClick)
+            label_->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TLabel* label_;
+};
+
+QAccessibleInterface* LabelAccessibleFor(const QString&, QObject* object) {
+    if (auto* label = dynamic_cast<TLabel*>(object))
+        return new LabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
 
 TLabel::TLabel(QWidget* owner) : QLabel(owner) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
+    static const bool factoryInstalled = (QAccessible::installFactory(LabelAccessibleFor), true);
+    static_cast<void>(factoryInstalled);
+}
+
+void TLabel::Click() {
+    RunHandler(OnClick);
 }
 
 void TLabel::SetCaption(const QString& caption) {
@@ -52,5 +99,5 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
-        RunHandler(OnClick);
+        Click();
 }

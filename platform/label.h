@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <functional>
 
-// A label showing plain text from its top left corner. It has no accessible
-// name of its own, so screen readers take its current text as its name.
+// A label showing plain text from its top left corner. Screen readers take
+// its current text as its name, and can press it where it takes clicks.
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* owner);
@@ -21,6 +21,8 @@ public:
     void SetAutoSize(bool on);
 
     std::function<void()> OnClick;
+    // Runs OnClick, as a click with the mouse or a screen reader's press does.
+    void Click();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

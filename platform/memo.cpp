@@ -10,8 +10,9 @@ namespace {
 
 constexpr int BevelHeight = 2;
 
-// Two one-pixel lines along the bottom edge: dark over light. Filled as
-// rectangles so that at any scale each line keeps its full row.
+// Two one-pixel lines along the bottom edge, a lowered inner edge over a
+// raised outer one: light over dark. Filled as rectangles so that at any
+// scale each line keeps its full row.
 class Bevel : public QWidget {
 public:
     using QWidget::QWidget;
@@ -19,10 +20,27 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(0, 0, width(), 1, palette().color(QPalette::Dark));
-        p.fillRect(0, 1, width(), 1, palette().color(QPalette::Light));
+        p.fillRect(0, 0, width(), 1, palette().color(QPalette::Light));
+        p.fillRect(0, 1, width(), 1, palette().color(QPalette::Dark));
     }
 };
+
+// One entry is one line: characters that the text layout would take as a
+// line or paragraph break are shown as blanks.
+QString OnOneLine(QString text) {
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case u'\n': case u'\r': case u'\v': case u'\f': case 0x85:
+        case QChar::LineSeparator: case QChar::ParagraphSeparator:
+        case 0xFDD0: case 0xFDD1:  // frame marks of the text document
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -78,7 +96,7 @@ void TMemo::AddLine(const QString& line) {
     if (!lines_.isEmpty())
         cursor.insertBlock();
     // insertText never reads markup.
-    cursor.insertText(line);
+    cursor.insertText(OnOneLine(line));
     lines_ << line;
     // The first lines stay in sight; the caret is not dragged along.
     if (textCursor().position() != 0)

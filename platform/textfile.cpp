@@ -43,20 +43,23 @@ TextFile::TextFile(const QString& fileName, size_t keepBytes, size_t bufferSize)
     const QByteArray path = QFile::encodeName(fileName);
     if (path.isEmpty())
         throw EInOutError::FromErrno(ENOENT);
+    // Opened without blocking: a FIFO with no writer would hold the start-up
+    // for ever. Only a regular file (a link is judged by its target) is text.
     do {
-        fd_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        fd_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd_ < 0 && errno == EINTR);
+    // ENXIO comes only from special files: a socket, a device that is not there.
     if (fd_ < 0)
-        throw EInOutError::FromErrno(errno);
-    // A directory opens on this system but is no text file.
+        throw EInOutError::FromErrno(errno == ENXIO ? EACCES : errno);
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    const int statError = ::fstat(fd_, &st) == 0 ? 0 : errno;
+    if (statError != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd_);
-        throw EInOutError::FromErrno(err);
+        throw EInOutError::FromErrno(statError != 0 ? statError : EACCES);
     }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     // A small file needs no more buffer than its own size.
-    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) < bufferSize_)
+    if (static_cast<uint64_t>(st.st_size) < bufferSize_)
         bufferSize_ = static_cast<size_t>(st.st_size) + 1;
     buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
     kept_.reserve(keepBytes_);
@@ -133,14 +136,14 @@ const TextLine& TextFile::ReadLine() {
         if (!spilled) {
             const char* brk = FindLineBreak(start, end);
             const bool lf = brk < end && *brk == '\n';
-            const bool crlf = brk + 1 < end && *brk == '\r' && brk[1] == '\n';
+            const bool crlf = end - brk > 1 && *brk == '\r' && brk[1] == '\n';
             if (lf || crlf || (brk == end && endOfFile_)) {
                 line_.head_ = std::string_view(start, static_cast<size_t>(brk - start));
                 pos_ = static_cast<size_t>(brk - buffer_.get()) + (lf ? 1 : crlf ? 2 : 0);
                 return line_;
             }
             // No ending yet, or a CR whose next byte is still unread: read on.
-            if (brk + 1 >= end && !endOfFile_ && (pos_ > 0 || end_ < bufferSize_)) {
+            if (end - brk <= 1 && !endOfFile_ && (pos_ > 0 || end_ < bufferSize_)) {
                 Fill();
                 continue;
             }

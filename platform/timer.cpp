@@ -5,7 +5,6 @@
 #include "handlers.h"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 namespace {
@@ -17,7 +16,8 @@ std::vector<TTimer*>& Timers() {
 
 }  // namespace
 
-TTimer::TTimer(QObject* owner) : QObject(owner) {
+TTimer::TTimer(QObject* owner, int longestWaitMs)
+    : QObject(owner), longestWaitMs_(std::max(longestWaitMs, 1)) {
     clock_.start();
     qtimer_.setSingleShot(true);
     // Coarse timers may fire up to 5% early.
@@ -50,7 +50,7 @@ void TTimer::Arm() {
         return;
     }
     const int64_t waitMs = (*due - Now() + 999'999) / 1'000'000;
-    qtimer_.start(static_cast<int>(std::clamp<int64_t>(waitMs, 0, INT_MAX)));
+    qtimer_.start(static_cast<int>(std::clamp<int64_t>(waitMs, 0, longestWaitMs_)));
 }
 
 void TTimer::Elapsed() {

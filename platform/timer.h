@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <climits>
 #include <cstdint>
 #include <functional>
 
@@ -13,7 +14,8 @@
 // waits longer than a Qt timer takes are chained. It never fires early.
 class TTimer : public QObject {
 public:
-    explicit TTimer(QObject* owner);
+    // A wait longer than longestWaitMs is made in pieces of at most that.
+    explicit TTimer(QObject* owner, int longestWaitMs = INT_MAX);
     ~TTimer() override;
 
     bool Enabled() const { return schedule_.Enabled(); }
@@ -35,5 +37,6 @@ private:
     TimerSchedule schedule_;
     QTimer qtimer_;
     QElapsedTimer clock_;
+    int longestWaitMs_;
     bool deferred_ = false;
 };

@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,11 +142,55 @@ TEST(FileErrors, MissingFile) {
     EXPECT_TRUE(got.simera.isEmpty());
 }
 
-TEST(FileErrors, ADirectoryInPlaceOfTheFile) {
+// Anything but a regular file is refused at once, without waiting for a
+// writer or reading without end; a link counts as what it points to.
+struct OddFileCase {
+    const char* name;
+    std::function<void(const QByteArray& path)> make;
+};
+
+void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.name; }
+
+const OddFileCase OddFiles[] = {
+    {"Directory", [](const QByteArray& p) { ASSERT_EQ(::mkdir(p.constData(), 0700), 0); }},
+    {"FifoWithNoWriter", [](const QByteArray& p) { ASSERT_EQ(::mkfifo(p.constData(), 0600), 0); }},
+    {"LinkToDevZero", [](const QByteArray& p) { ASSERT_EQ(::symlink("/dev/zero", p.constData()), 0); }},
+    {"LinkToADirectory", [](const QByteArray& p) { ASSERT_EQ(::symlink("/", p.constData()), 0); }},
+    {"Socket", [](const QByteArray& p) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        ASSERT_LT(static_cast<size_t>(p.size()), sizeof addr.sun_path);
+        std::memcpy(addr.sun_path, p.constData(), static_cast<size_t>(p.size()));
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd);
+    }},
+};
+
+class OddFileTable : public testing::TestWithParam<OddFileCase> {};
+
+TEST_P(OddFileTable, IsReportedAsAccessDenied) {
     TempDir dir;
     const QString path = dir.Path(QStringLiteral("menoli.dat"));
-    ASSERT_EQ(::mkdir(QFile::encodeName(path).constData(), 0700), 0);
-    EXPECT_EQ(ReadFile(path).error, QStringLiteral("File access denied"));
+    GetParam().make(QFile::encodeName(path));
+    try {
+        ReadNameDays(path, Today, Tomorrow, [](const QString&) {}, [](const QString&) {});
+        ADD_FAILURE() << "read without an error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode(), 5);
+        EXPECT_EQ(e.Message(), QStringLiteral("File access denied"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddFileTable, testing::ValuesIn(OddFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileErrors, ALinkToARegularFileReads) {
+    TempDir dir;
+    const QString target = dir.Write(QStringLiteral("real.dat"), "0105a\n");
+    const QString link = dir.Path(QStringLiteral("menoli.dat"));
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    EXPECT_EQ(ReadFile(link).simera, QStringList{"a"});
 }
 
 TEST(FileErrors, AFileOnThePathWhereADirectoryShouldBe) {

@@ -132,6 +132,15 @@ TEST(TimerComponent, ZeroIntervalAndDisabledStaySilent) {
     EXPECT_TRUE(FiringsOf(disabled, 1, 50).empty());
 }
 
+TEST(TimerComponent, LongWaitInPiecesFiresOnceAndOnTime) {
+    TTimer timer(nullptr, 30);
+    timer.SetInterval(100);
+    timer.SetEnabled(true);
+    const std::vector<int64_t> firings = FiringsOf(timer, 2, 180);
+    ASSERT_EQ(firings.size(), 1u);
+    EXPECT_GE(firings[0], 100 * Ms);
+}
+
 TEST(TimerComponent, LongestIntervalWaitsInPieces) {
     TTimer timer(nullptr);
     timer.SetInterval(UINT32_MAX);

@@ -6,7 +6,9 @@
 #include "talvani.h"
 #include "tempdir.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QTextLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -265,6 +268,135 @@ TEST_F(WindowTest, FadeStepsDownTo0ThenEnds) {
                                            48, 32, 16, 0}));
     EXPECT_EQ(pauses, std::vector<unsigned>(15, 25));
     EXPECT_TRUE(Application->Terminated());
+}
+
+// The fade ends at 0 from any opacity, in steps of 16 with a pause after each.
+struct FadeCase {
+    const char* name;
+    uint8_t from;
+    std::vector<int> opacities;
+};
+
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
+
+const FadeCase FadeCases[] = {
+    {"FromTheDesignValue", 240, {224, 208, 192, 176, 160, 144, 128, 112, 96, 80, 64, 48, 32, 16, 0}},
+    {"NotAMultipleOf16", 40, {24, 8, 0}},
+    {"Full", 255, {239, 223, 207, 191, 175, 159, 143, 127, 111, 95, 79, 63, 47, 31, 15, 0}},
+    {"BelowOneStep", 5, {0}},
+    {"AlreadyTransparent", 0, {0}},
+};
+
+class FadeTable : public WindowTest, public testing::WithParamInterface<FadeCase> {};
+
+TEST_P(FadeTable, StepsDownTo0AndStops) {
+    WriteNameDays("");
+    Create({});
+    Form1->SetAlphaBlendValue(GetParam().from);
+    std::vector<int> opacities;
+    SetSleepForTests([&](unsigned ms) {
+        EXPECT_EQ(ms, 25u);
+        opacities.push_back(Form1->AlphaBlendValue());
+    });
+    Form1->FadeOut();
+    EXPECT_EQ(opacities, GetParam().opacities);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FadeTable, testing::ValuesIn(FadeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Once the program is ending nothing of it runs: no click, no timer.
+TEST_F(WindowTest, NoHandlerRunsAfterTheFade) {
+    WriteNameDays("1205Σάββας\n");
+    Create({"1", "x"});
+    SetSleepForTests([](unsigned) {});
+    Form1->timerTimer();
+    Form1->Label1->Click();
+    EXPECT_EQ(Form1->talvani->Lines(), QStringList{"Σάββας"});
+    EXPECT_EQ(Form1->timer->Interval(), 1u);
+}
+
+TEST_F(WindowTest, EndingSignalsTerminateFromTheEventLoop) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        WriteNameDays("");
+        Create({});
+        ASSERT_EQ(::raise(signal), 0);
+        ASSERT_FALSE(Application->Terminated()) << "terminated inside the signal handler";
+        QApplication::processEvents();
+        EXPECT_TRUE(Application->Terminated()) << "signal " << signal;
+        Application->ResetForTests();
+    }
+}
+
+// The real message box, open when the program is told to end, closes.
+TEST_F(WindowTest, TerminateClosesAnOpenReport) {
+    SetErrorReportSink(nullptr);
+    WriteNameDays("");
+    Create({});
+    bool boxWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        boxWasOpen = QApplication::activeModalWidget() != nullptr;
+        Application->Terminate();
+    });
+    ShowErrorReport(QStringLiteral("x"));
+    EXPECT_TRUE(boxWasOpen);
+    EXPECT_FALSE(ErrorReportOpen());
+}
+
+TEST_F(WindowTest, ScreenReadersSeeANotificationWithAPressableCreditLine) {
+    WriteNameDays("1205Σάββας\n");
+    Create({"0", "x"});
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Notification);
+
+    QAccessibleInterface* date = QAccessible::queryAccessibleInterface(Form1->lDateSimera);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text(QAccessible::Name), Form1->lDateSimera->Caption());
+    EXPECT_FALSE(date->actionInterface() && !date->actionInterface()->actionNames().isEmpty());
+
+    QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(Form1->Label1);
+    ASSERT_NE(credit, nullptr);
+    EXPECT_EQ(credit->role(), QAccessible::StaticText);
+    EXPECT_EQ(credit->text(QAccessible::Name), Form1->Label1->Caption());
+    ASSERT_NE(credit->actionInterface(), nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(credit->actionInterface()->actionNames(), QStringList{press});
+    credit->actionInterface()->doAction(press);
+    EXPECT_EQ(Form1->talvani->Lines().size(), 2);
+    EXPECT_EQ(Form1->talvani->Lines().first(), QStringLiteral("Parameters: "));
+    EXPECT_EQ(Form1->timer->Interval(), 3000u);
+}
+
+// One entry is one list line, whatever characters it holds.
+TEST_F(WindowTest, LineBreakingCharactersShowAsBlanks) {
+    WriteNameDays("");
+    Create({});
+    Form1->show();
+    for (const char16_t c : {u'\v', u'\f', u'\r', u'\n', char16_t(0x85), char16_t(0x2028),
+                             char16_t(0x2029), char16_t(0xFDD0), char16_t(0xFDD1)}) {
+        Form1->talvani->ClearLines();
+        const QString entry = QStringLiteral("α") + QChar(c) + QStringLiteral("β");
+        AddSimera(entry);
+        QApplication::processEvents();
+        EXPECT_EQ(Form1->talvani->Lines(), QStringList{entry});
+        EXPECT_EQ(Form1->talvani->toPlainText(), QStringLiteral("α β")) << "U+" << std::hex << int(c);
+        const QTextBlock block = Form1->talvani->document()->firstBlock();
+        EXPECT_EQ(Form1->talvani->document()->blockCount(), 1);
+        EXPECT_EQ(block.layout()->lineCount(), 1) << "U+" << std::hex << int(c);
+    }
+    Form1->hide();
+}
+
+// The today list's bottom edge: a light row over a dark one.
+TEST_F(WindowTest, BottomBevelIsLightOverDark) {
+    WriteNameDays("");
+    Create({});
+    const QImage image = Form1->talvani->grab().toImage();
+    const int h = image.height();
+    const QPalette& palette = Form1->talvani->palette();
+    EXPECT_EQ(image.pixel(100, h - 2), palette.color(QPalette::Light).rgb());
+    EXPECT_EQ(image.pixel(100, h - 1), palette.color(QPalette::Dark).rgb());
 }
 
 TEST_F(WindowTest, CloseBoxEndsTheProgram) {

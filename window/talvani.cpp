@@ -5,8 +5,8 @@
 #include "namedays.h"
 #include "sleep.h"
 #include "strtoint.h"
+#include "strutils.h"
 
-#include <algorithm>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -16,11 +16,6 @@ namespace {
 constexpr uint16_t FadeStep = 16;
 constexpr unsigned FadePauseMs = 25;
 constexpr uint32_t ClickExtensionMs = 3000;
-
-// Position (from 1) of the last "/" or "\" in a path; 0 if none.
-qsizetype LastPathDelimiter(const QString& path) {
-    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
-}
 
 }  // namespace
 
@@ -57,10 +52,11 @@ void TForm1::timerTimer() {
 }
 
 // Steps the opacity down to nothing; the thread takes no input meanwhile.
+// The last step stops at 0 whatever the opacity it starts from.
 void TForm1::FadeOut() {
     uint16_t v = AlphaBlendValue();
     do {
-        v -= FadeStep;
+        v = v > FadeStep ? v - FadeStep : 0;
         SetAlphaBlendValue(static_cast<uint8_t>(v));
         Sleep(FadePauseMs);
     } while (v != 0);
@@ -69,7 +65,7 @@ void TForm1::FadeOut() {
 // Shows how to call the program and puts off the close.
 void TForm1::Label1Click() {
     const QString path = Application->ExeName();
-    const qsizetype p = LastPathDelimiter(path);
+    const qsizetype p = LastDelimiter(u"/\\", path);
     talvani->ClearLines();
     timer->SetInterval(timer->Interval() + ClickExtensionMs);
     AddSimera(QStringLiteral("Parameters: "));

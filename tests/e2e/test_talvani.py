@@ -1,8 +1,13 @@
 """The program seen from outside: its window, lists, auto-close, click and close."""
 
 import datetime
+import os
+import re
+import signal
 import time
 import unittest
+
+import subprocess
 
 from xsession import (BOX_CAPTION, CLIENT_H, CLIENT_W, MAIN_CAPTION, OpacitySpy, XTestCase,
                       opacity, wait_for)
@@ -183,6 +188,142 @@ class CloseRequest(XTestCase):
                 code, _ = self.wait_exit(p, 3)
                 self.assertEqual(code, 0)
                 self.assertEqual(spy.stop(), [opacity(240)], "faded before ending")
+
+
+class ShortIntervals(XTestCase):
+    """However short the display time, one fade and the end, never early."""
+
+    def test_each_ends_after_one_fade(self):
+        for interval_ms in (1, 100, 200, 300):
+            with self.subTest(interval_ms=interval_ms):
+                self.write_names([])
+                p, before = self.launch(str(interval_ms), "x")
+                found = wait_for(lambda: self.windows(MAIN_CAPTION) or p.poll() is not None, 5,
+                                 0.005)
+                spy = OpacitySpy(self, found[0]) if isinstance(found, list) else None
+                due = before + (interval_ms + FADE_MS) / 1000
+                code, ended = self.wait_exit(p, due + SLACK - time.monotonic())
+                self.assertEqual(code, 0)
+                self.assertGreaterEqual(ended, before + FADE_MS / 1000, "ended without a fade")
+                if spy:
+                    seen = [v for v in spy.stop() if v is not None]
+                    self.assertEqual(seen, sorted(seen, reverse=True), "the opacity rose again")
+                    self.assertEqual(seen[-1], 0)
+
+
+class InputDuringFade(XTestCase):
+    """A click and a close request while the window fades change nothing."""
+
+    def test_click_and_close_during_the_fade(self):
+        self.write_names([])
+        p, _ = self.launch("1500", "x")
+        w = self.wait_window(MAIN_CAPTION, p)
+        spy = OpacitySpy(self, w)
+        fading = wait_for(lambda: any(v is not None and v < opacity(240) for v in spy.values),
+                          10, 0.002)
+        self.assertTrue(fading, "no fade seen")
+        faded_at = time.monotonic()
+        self.click(w, *CREDIT_LINE)
+        self.close_request(w)
+        usage_shown = False
+        while p.poll() is None:
+            image = self.try_grab(w)
+            if image and count_colour(image, TODAY_LIST, GREEN):
+                usage_shown = True
+        code, ended = self.wait_exit(p, 5)
+        self.assertEqual(code, 0)
+        self.assertLess(ended, faded_at + FADE_MS / 1000 + SLACK / 2, "the run grew")
+        self.assertFalse(usage_shown, "the click was handled during the fade")
+        self.assertEqual(spy.stop(), FADE)
+
+    def try_grab(self, window):
+        try:
+            return self.grab(window)
+        except (AssertionError, OSError):
+            return None
+
+
+class Signals(XTestCase):
+    """kill, logout and Ctrl-C end the program as the close box does."""
+
+    def test_each_ends_at_once_with_0(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(signal=sig.name):
+                self.write_names([])
+                p, _ = self.launch("0", "x")
+                spy = OpacitySpy(self, self.wait_window(MAIN_CAPTION, p))
+                p.send_signal(sig)
+                code, _ = self.wait_exit(p, 3)
+                self.assertEqual(code, 0)
+                self.assertEqual(spy.stop(), [opacity(240)], "faded before ending")
+
+    def test_an_open_error_report_does_not_keep_it_alive(self):
+        self.write_names([])
+        p, _ = self.launch("abc", "x")
+        self.wait_window(BOX_CAPTION, p)
+        p.send_signal(signal.SIGTERM)
+        code, _ = self.wait_exit(p, 3)
+        self.assertEqual(code, 0)
+
+
+class OddFiles(XTestCase):
+    """A name-day file that is no regular file is reported, not waited on."""
+
+    def test_reported_and_the_window_still_closes_by_itself(self):
+        path = os.path.join(self.scratch, "menoli.dat")
+        for name, make in [("fifo", lambda: os.mkfifo(path)),
+                           ("link to /dev/zero", lambda: os.symlink("/dev/zero", path))]:
+            with self.subTest(name):
+                self.write_names(None)
+                make()
+                p, before = self.launch()
+                box = self.wait_window(BOX_CAPTION, p)
+                self.close_request(box)
+                self.wait_window(MAIN_CAPTION, p)
+                due = before + (3000 + FADE_MS) / 1000
+                code, ended = self.wait_exit(p, max(due, time.monotonic()) + SLACK - time.monotonic())
+                self.assertEqual(code, 0)
+                self.assertGreaterEqual(ended, due, "ended too early")
+
+
+class Focus(XTestCase):
+    """The notice leaves the keyboard with the user and stays in sight."""
+
+    def test_a_maximised_window_keeps_the_focus_under_the_notice(self):
+        self.spawn(["xmessage", "-geometry", "300x200+10+10", "the user's window"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        found = wait_for(lambda: self.tool("xdotool", "search", "--onlyvisible", "--class",
+                                           "Xmessage", check=False).split(), 10)
+        self.assertTrue(found, "no xmessage window")
+        user = int(found[0])
+        self.tool("wmctrl", "-i", "-r", hex(user), "-b", "add,maximized_vert,maximized_horz")
+        self.tool("xdotool", "windowactivate", "--sync", str(user))
+        self.assertEqual(self.active_window(), user)
+
+        self.write_names([])
+        p, _ = self.launch("0", "x")
+        w = self.wait_window(MAIN_CAPTION, p)
+        time.sleep(0.5)
+        self.assertEqual(self.active_window(), user, "the notice took the focus")
+        self.assertEqual(self.prop(w, "_NET_WM_USER_TIME"), "0")
+        self.assertIn("_NET_WM_STATE_ABOVE", self.prop(w, "_NET_WM_STATE") or "")
+        self.assertIsNone(self.prop(w, "WM_TRANSIENT_FOR"), "marked transient: taskbars skip it")
+        stacking = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+",
+                                                   self.tool("xprop", "-root",
+                                                             "_NET_CLIENT_LIST_STACKING"))]
+        self.assertGreater(stacking.index(w), stacking.index(user), "the notice is underneath")
+        self.assertIn("IsViewable", self.tool("xwininfo", "-id", str(w)))
+
+        # Clicks still reach it.
+        self.click(w, *CREDIT_LINE)
+        self.assertTrue(wait_for(lambda: count_colour(self.grab(w), TODAY_LIST, GREEN), 2, 0.1),
+                        "no usage note after the click")
+        self.close_request(w)
+        self.assertEqual(self.wait_exit(p, 3)[0], 0)
+
+    def active_window(self):
+        m = re.search(r"0x[0-9a-f]+", self.tool("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+        return int(m.group(0), 16) if m else None
 
 
 class BadInterval(XTestCase):
