@@ -1,8 +1,8 @@
-#include "commandline.h"
-#include "errors.h"
-#include "errortext.h"
-#include "namedaycheck.h"
-#include "report.h"
+#include "check/commandline.h"
+#include "check/namedaycheck.h"
+#include "check/report.h"
+#include "platform/core/errors.h"
+#include "platform/core/errortext.h"
 
 #include <QFile>
 #include <cstdio>
