@@ -1,10 +1,10 @@
 #include "check/commandline.h"
 #include "check/namedaycheck.h"
 #include "check/report.h"
+#include "platform/core/arguments.h"
 #include "platform/core/errors.h"
 #include "platform/core/errortext.h"
 
-#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -24,7 +24,7 @@ void PrintLine(std::FILE* stream, const QString& line) {
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << ArgumentText(argv[i]);
     const CommandLine command = ParseCommandLine(arguments);
     if (command.Help) {
         PrintLine(stdout, QString::fromLatin1(Usage));
