@@ -1,5 +1,5 @@
-#include "application.h"
-#include "talvani.h"
+#include "platform/ui/application.h"
+#include "window/talvani.h"
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);

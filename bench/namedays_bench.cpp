@@ -1,5 +1,5 @@
 #include "datafiles.h"
-#include "namedays.h"
+#include "lookup/namedays.h"
 
 #include <benchmark/benchmark.h>
 

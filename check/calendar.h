@@ -1,6 +1,6 @@
 #pragma once
 
-#include "days.h"
+#include "lookup/days.h"
 
 #include <QString>
 #include <cstdint>

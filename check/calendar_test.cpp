@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "check/calendar.h"
 
 #include <gtest/gtest.h>
 

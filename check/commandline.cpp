@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "check/commandline.h"
 
-#include "namedays.h"
+#include "lookup/namedays.h"
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine command;

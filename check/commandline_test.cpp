@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "check/commandline.h"
 
 #include <gtest/gtest.h>
 

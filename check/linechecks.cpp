@@ -1,8 +1,8 @@
-#include "linechecks.h"
+#include "check/linechecks.h"
 
-#include "calendar.h"
-#include "namedaylines.h"
-#include "namedays.h"
+#include "check/calendar.h"
+#include "lookup/namedaylines.h"
+#include "lookup/namedays.h"
 
 #include <QStringList>
 

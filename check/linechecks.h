@@ -1,7 +1,7 @@
 #pragma once
 
-#include "findings.h"
-#include "textline.h"
+#include "check/findings.h"
+#include "platform/core/textline.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "testprinters.h"
-#include "linechecks.h"
+#include "check/linechecks.h"
+#include "check/testprinters.h"
 
 #include <gtest/gtest.h>
 

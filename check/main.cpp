@@ -1,12 +1,12 @@
-#include "commandline.h"
-#include "errors.h"
-#include "errortext.h"
-#include "movablecheck.h"
-#include "movabletable.h"
-#include "namedaycheck.h"
-#include "report.h"
+#include "check/commandline.h"
+#include "check/movablecheck.h"
+#include "check/namedaycheck.h"
+#include "check/report.h"
+#include "movable/movabletable.h"
+#include "platform/core/arguments.h"
+#include "platform/core/errors.h"
+#include "platform/core/errortext.h"
 
-#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -26,7 +26,7 @@ void PrintLine(std::FILE* stream, const QString& line) {
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << ArgumentText(argv[i]);
     const CommandLine command = ParseCommandLine(arguments);
     if (command.Help) {
         for (const QString& line : QString::fromLatin1(Usage).split(u'\n'))

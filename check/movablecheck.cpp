@@ -1,8 +1,8 @@
-#include "movablecheck.h"
+#include "check/movablecheck.h"
 
-#include "movabletable.h"
-#include "namedays.h"
-#include "report.h"
+#include "check/report.h"
+#include "lookup/entryfields.h"
+#include "movable/movabletable.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "movablecheck.h"
-#include "movabletable.h"
+#include "check/movablecheck.h"
+#include "check/testprinters.h"
+#include "movable/movabletable.h"
 #include "tempdir.h"
-#include "testprinters.h"
 
 #include <gtest/gtest.h>
 

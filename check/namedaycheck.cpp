@@ -1,10 +1,10 @@
-#include "namedaycheck.h"
+#include "check/namedaycheck.h"
 
-#include "calendar.h"
-#include "errors.h"
-#include "errortext.h"
-#include "linechecks.h"
-#include "namedaylines.h"
+#include "check/calendar.h"
+#include "check/linechecks.h"
+#include "lookup/namedaylines.h"
+#include "platform/core/errors.h"
+#include "platform/core/errortext.h"
 
 #include <set>
 #include <string_view>

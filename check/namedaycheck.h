@@ -1,7 +1,7 @@
 #pragma once
 
-#include "days.h"
-#include "findings.h"
+#include "check/findings.h"
+#include "lookup/days.h"
 
 #include <QString>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "testprinters.h"
-#include "namedaycheck.h"
+#include "check/namedaycheck.h"
+#include "check/testprinters.h"
+#include "platform/core/errors.h"
 #include "tempdir.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "report.h"
+#include "check/report.h"
 
-#include "calendar.h"
+#include "check/calendar.h"
 
 namespace {
 

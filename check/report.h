@@ -1,6 +1,6 @@
 #pragma once
 
-#include "namedaycheck.h"
+#include "check/namedaycheck.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "report.h"
-#include "testprinters.h"
+#include "check/report.h"
+#include "check/testprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "findings.h"
+#include "check/findings.h"
 
 #include <QString>
 #include <ostream>

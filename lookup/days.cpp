@@ -1,4 +1,4 @@
-#include "days.h"
+#include "lookup/days.h"
 
 namespace {
 

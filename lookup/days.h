@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datetime.h"
+#include "platform/core/datetime.h"
 
 #include <QString>
 #include <cstdint>

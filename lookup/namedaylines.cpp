@@ -1,23 +1,14 @@
-#include "namedaylines.h"
+#include "lookup/namedaylines.h"
 
-#include "namedays.h"
-#include "strtoint.h"
-#include "textfile.h"
+#include "lookup/entryfields.h"
+#include "platform/core/textfile.h"
 
 namespace {
 
 // One character more than the program keeps, so that a cut shows.
-constexpr size_t KeepBytes = TextPos - 1 + (MaxEntryChars + 1) * TextLine::MaxBytesPerChar;
+constexpr size_t KeepBytes = KeptBytes(MaxEntryChars + 1);
 
 constexpr std::string_view CtrlZ = "\x1a";
-
-DateField FieldAt(const TextLine& line, size_t pos) {
-    DateField field{line.TextOfBytes(pos, FieldBytes), std::nullopt};
-    int32_t value = 0;
-    if (TryStrToInt(line.Bytes(pos, FieldBytes), value))
-        field.Value = value;
-    return field;
-}
 
 bool HasBytesFrom(const TextLine& line, size_t pos) {
     return !line.Bytes(pos, 1).empty();
@@ -39,18 +30,6 @@ bool AnyLineLeftHoldsBytes(TextFile& file) {
 }
 
 }  // namespace
-
-DateField MonthField(const TextLine& line) {
-    return FieldAt(line, MonthPos);
-}
-
-DateField DayField(const TextLine& line) {
-    return FieldAt(line, DayPos);
-}
-
-QString EntryText(const TextLine& line) {
-    return line.Text(TextPos, MaxEntryChars);
-}
 
 bool EntryIsCut(const TextLine& line) {
     return line.Text(TextPos, MaxEntryChars + 1).size() > EntryText(line).size();

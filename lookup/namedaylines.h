@@ -1,25 +1,15 @@
 #pragma once
 
-#include "textline.h"
+#include "lookup/entryfields.h"
+#include "platform/core/textline.h"
 
 #include <QString>
-#include <cstdint>
 #include <functional>
-#include <optional>
 
 // The name-day file line by line, read exactly as ReadNameDays reads it,
-// for tools that look at every line rather than at two days.
+// for tools that look at every line rather than at two days; the fields of
+// each line are read with lookup/entryfields.h.
 
-// The month or day field of a line.
-struct DateField {
-    QString Text;                  // the field's bytes as text, as an error names them
-    std::optional<int32_t> Value;  // empty when the field is not a number
-};
-
-DateField MonthField(const TextLine& line);
-DateField DayField(const TextLine& line);
-// The text the program shows for the entry: at most MaxEntryChars characters.
-QString EntryText(const TextLine& line);
 // The entry has more characters than the program shows.
 bool EntryIsCut(const TextLine& line);
 

@@ -1,8 +1,8 @@
-#include "namedays.h"
+#include "lookup/namedays.h"
 
-#include "errors.h"
-#include "namedaylines.h"
-#include "textfile.h"
+#include "lookup/entryfields.h"
+#include "platform/core/errors.h"
+#include "platform/core/textfile.h"
 
 #include <utility>
 
@@ -36,15 +36,15 @@ bool Matches(int32_t month, int32_t day, MonthDay pair) {
 
 void ReadNameDays(const QString& fileName, MonthDay simera, MonthDay aurio,
                   const ListSink& addSimera, const ListSink& addAurio) {
-    TextFile file(fileName, TextPos - 1 + MaxEntryChars * TextLine::MaxBytesPerChar);
+    TextFile file(fileName, KeptBytes(MaxEntryChars));
     while (!file.Eof()) {
         const TextLine& line = file.ReadLine();
         if (line.IsBlank())
             continue;
         const auto [month, day] = DateOf(line);
         if (Matches(month, day, simera))
-            addSimera(line.Text(TextPos, MaxEntryChars));
+            addSimera(EntryText(line));
         else if (Matches(month, day, aurio))
-            addAurio(line.Text(TextPos, MaxEntryChars));
+            addAurio(EntryText(line));
     }
 }

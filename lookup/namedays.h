@@ -1,19 +1,12 @@
 #pragma once
 
-#include "days.h"
+#include "lookup/days.h"
 
 #include <QString>
 #include <functional>
 
 // The name-day file, looked up in the working directory.
 inline constexpr char NameDayFileName[] = "menoli.dat";
-// Of each entry's text at most this many characters are shown.
-inline constexpr int MaxEntryChars = 255;
-// Where a line keeps its fields: byte positions, counted from 1.
-inline constexpr size_t MonthPos = 1;
-inline constexpr size_t DayPos = 3;
-inline constexpr size_t FieldBytes = 2;
-inline constexpr size_t TextPos = 5;
 
 // Receives one entry text for a list.
 using ListSink = std::function<void(const QString&)>;

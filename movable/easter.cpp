@@ -1,4 +1,4 @@
-#include "easter.h"
+#include "movable/easter.h"
 
 using namespace std::chrono;
 

@@ -1,4 +1,4 @@
-#include "easter.h"
+#include "movable/easter.h"
 
 #include <gtest/gtest.h>
 

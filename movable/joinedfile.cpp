@@ -1,6 +1,6 @@
-#include "joinedfile.h"
+#include "movable/joinedfile.h"
 
-#include "movabletable.h"
+#include "movable/movabletable.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "joinedfile.h"
-#include "movabletable.h"
+#include "movable/joinedfile.h"
+#include "movable/movabletable.h"
 
 #include <gtest/gtest.h>
 

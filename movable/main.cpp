@@ -1,7 +1,7 @@
-#include "joinedfile.h"
-#include "movablecommand.h"
-#include "movabletable.h"
-#include "yearentries.h"
+#include "movable/joinedfile.h"
+#include "movable/movablecommand.h"
+#include "movable/movabletable.h"
+#include "movable/yearentries.h"
 
 #include <cerrno>
 #include <cstdio>

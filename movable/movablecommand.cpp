@@ -1,6 +1,6 @@
-#include "movablecommand.h"
+#include "movable/movablecommand.h"
 
-#include "yearentries.h"
+#include "movable/yearentries.h"
 
 #include <algorithm>
 #include <charconv>

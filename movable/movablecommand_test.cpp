@@ -1,4 +1,4 @@
-#include "movablecommand.h"
+#include "movable/movablecommand.h"
 
 #include <gtest/gtest.h>
 

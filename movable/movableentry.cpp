@@ -1,6 +1,6 @@
-#include "movableentry.h"
+#include "movable/movableentry.h"
 
-#include "utf8scan.h"
+#include "platform/core/utf8scan.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "movableentry.h"
+#include "movable/movableentry.h"
 
 #include <gtest/gtest.h>
 

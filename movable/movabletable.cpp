@@ -1,4 +1,4 @@
-#include "movabletable.h"
+#include "movable/movabletable.h"
 
 #include <cerrno>
 #include <cstring>

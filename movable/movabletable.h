@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movableentry.h"
+#include "movable/movableentry.h"
 
 #include <stdexcept>
 #include <string>

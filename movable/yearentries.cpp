@@ -1,6 +1,6 @@
-#include "yearentries.h"
+#include "movable/yearentries.h"
 
-#include "easter.h"
+#include "movable/easter.h"
 
 #include <algorithm>
 

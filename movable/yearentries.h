@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movableentry.h"
+#include "movable/movableentry.h"
 
 #include <chrono>
 #include <string>

@@ -1,4 +1,4 @@
-#include "yearentries.h"
+#include "movable/yearentries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "errors.h"
-#include "namedays.h"
+#include "lookup/namedays.h"
+#include "platform/core/errors.h"
 #include "tempdir.h"
 
 #include <QFile>

@@ -1,14 +1,12 @@
-#include "application.h"
-
+#include <QApplication>
 #include <gtest/gtest.h>
 
-// Runs the suite inside one application object on Qt's offscreen platform,
-// with the error report recorded rather than shown.
+// Runs the suite inside one QApplication on Qt's offscreen platform; each
+// test makes the application object it needs (tests/support).
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    Application->SetTitle(QStringLiteral("Talvani"));
+    QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

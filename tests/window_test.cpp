@@ -1,24 +1,22 @@
-#include "application.h"
-#include "errorreport.h"
-#include "errors.h"
-#include "handlers.h"
-#include "sleep.h"
-#include "talvani.h"
+#include "lookup/days.h"
+#include "platform/ui/application.h"
+#include "platform/ui/sleep.h"
+#include "reportrecorder.h"
 #include "tempdir.h"
+#include "testapplication.h"
+#include "window/talvani.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QTextLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTimer>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -27,16 +25,7 @@ namespace {
 // settings; lines for that day and the next are found through these.
 const QDateTime Monday5December(QDate(2022, 12, 5), QTime(9, 30));
 const Clock FixedClock = [] { return Monday5December; };
-
-struct Report {
-    QString caption;
-    QString text;
-    bool operator==(const Report&) const = default;
-};
-
-void PrintTo(const Report& r, std::ostream* os) {
-    *os << r.caption.toStdString() << ": " << r.text.toStdString();
-}
+const Pause NoPause = [](unsigned) {};
 
 // Creates the main window in a scratch working directory, recording the
 // error reports instead of showing them.
@@ -45,16 +34,11 @@ protected:
     void SetUp() override {
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(dir_.Path(QString()));
-        SetErrorReportSink([this](const QString& caption, const QString& text) {
-            reports_.push_back({caption, text});
-        });
     }
 
     void TearDown() override {
-        Application->ResetForTests();
         Form1 = nullptr;
-        SetErrorReportSink(nullptr);
-        SetSleepForTests(nullptr);
+        app_.reset();
         QDir::setCurrent(previousDir_);
     }
 
@@ -62,14 +46,20 @@ protected:
         dir_.Write(QStringLiteral("menoli.dat"), bytes);
     }
 
-    void Create(const QStringList& args) {
-        Application->SetParams(args);
-        Application->CreateForm(Form1, FixedClock);
+    // A fresh application with this command line, and its main window.
+    void Create(const QStringList& args, const Pause& pause = NoPause) {
+        Form1 = nullptr;
+        app_.reset();
+        app_ = std::make_unique<TestApplication>(args);
+        Application->CreateForm(Form1, FixedClock, pause);
     }
+
+    const std::vector<Report>& Reports() const { return recorder_.Reports(); }
 
     TempDir dir_;
     QString previousDir_;
-    std::vector<Report> reports_;
+    ReportRecorder recorder_;
+    std::unique_ptr<TestApplication> app_;
 };
 
 const QByteArray SampleFile =
@@ -132,9 +122,9 @@ TEST_P(StartTable, WhatTheWindowOpensWith) {
     const FormatSettings& names = DefaultFormatSettings();
     if (c.datesSet) {
         EXPECT_EQ(Form1->lDateSimera->Caption(),
-                  FormatDateTime(QStringLiteral("dddd, dd mmm yyyy "), Monday5December, names));
+                  FormatDateTime(QString::fromLatin1(DateLinePattern), Monday5December, names));
         EXPECT_EQ(Form1->lDateAurio->Caption(),
-                  FormatDateTime(QStringLiteral("dddd, dd mmm yyyy "), Monday5December.addDays(1), names));
+                  FormatDateTime(QString::fromLatin1(DateLinePattern), Monday5December.addDays(1), names));
     } else {
         EXPECT_EQ(Form1->lDateSimera->Caption(), DesignSimera);
         EXPECT_EQ(Form1->lDateAurio->Caption(), DesignAurio);
@@ -142,7 +132,7 @@ TEST_P(StartTable, WhatTheWindowOpensWith) {
     std::vector<Report> expected;
     if (!c.error.isEmpty())
         expected.push_back({QStringLiteral("Talvani"), c.error});
-    EXPECT_EQ(reports_, expected);
+    EXPECT_EQ(Reports(), expected);
     // Nothing shows before the start-up sequence is done.
     EXPECT_FALSE(Form1->isVisible());
 }
@@ -256,10 +246,9 @@ TEST_F(WindowTest, ClickWhenNeverArmedOnlyGrowsTheInterval) {
 
 TEST_F(WindowTest, FadeStepsDownTo0ThenEnds) {
     WriteNameDays("");
-    Create({});
     std::vector<int> opacities;
     std::vector<unsigned> pauses;
-    SetSleepForTests([&](unsigned ms) {
+    Create({}, [&](unsigned ms) {
         pauses.push_back(ms);
         opacities.push_back(Form1->AlphaBlendValue());
     });
@@ -291,13 +280,12 @@ class FadeTable : public WindowTest, public testing::WithParamInterface<FadeCase
 
 TEST_P(FadeTable, StepsDownTo0AndStops) {
     WriteNameDays("");
-    Create({});
-    Form1->SetAlphaBlendValue(GetParam().from);
     std::vector<int> opacities;
-    SetSleepForTests([&](unsigned ms) {
+    Create({}, [&](unsigned ms) {
         EXPECT_EQ(ms, 25u);
         opacities.push_back(Form1->AlphaBlendValue());
     });
+    Form1->SetAlphaBlendValue(GetParam().from);
     Form1->FadeOut();
     EXPECT_EQ(opacities, GetParam().opacities);
 }
@@ -309,38 +297,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FadeTable, testing::ValuesIn(FadeCases),
 TEST_F(WindowTest, NoHandlerRunsAfterTheFade) {
     WriteNameDays("1205Σάββας\n");
     Create({"1", "x"});
-    SetSleepForTests([](unsigned) {});
     Form1->timerTimer();
     Form1->Label1->Click();
     EXPECT_EQ(Form1->talvani->Lines(), QStringList{"Σάββας"});
     EXPECT_EQ(Form1->timer->Interval(), 1u);
-}
-
-TEST_F(WindowTest, EndingSignalsTerminateFromTheEventLoop) {
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        WriteNameDays("");
-        Create({});
-        ASSERT_EQ(::raise(signal), 0);
-        ASSERT_FALSE(Application->Terminated()) << "terminated inside the signal handler";
-        QApplication::processEvents();
-        EXPECT_TRUE(Application->Terminated()) << "signal " << signal;
-        Application->ResetForTests();
-    }
-}
-
-// The real message box, open when the program is told to end, closes.
-TEST_F(WindowTest, TerminateClosesAnOpenReport) {
-    SetErrorReportSink(nullptr);
-    WriteNameDays("");
-    Create({});
-    bool boxWasOpen = false;
-    QTimer::singleShot(0, [&] {
-        boxWasOpen = QApplication::activeModalWidget() != nullptr;
-        Application->Terminate();
-    });
-    ShowErrorReport(QStringLiteral("x"));
-    EXPECT_TRUE(boxWasOpen);
-    EXPECT_FALSE(ErrorReportOpen());
 }
 
 TEST_F(WindowTest, ScreenReadersSeeANotificationWithAPressableCreditLine) {
@@ -404,70 +364,6 @@ TEST_F(WindowTest, CloseBoxEndsTheProgram) {
     Create({});
     Form1->close();
     EXPECT_TRUE(Application->Terminated());
-}
-
-struct FullStopCase {
-    const char* name;
-    const char* message;
-    const char* shown;
-};
-
-void PrintTo(const FullStopCase& c, std::ostream* os) { *os << c.name; }
-
-const FullStopCase FullStopCases[] = {
-    {"Letter", "File not found", "File not found."},
-    {"Quote", "'' is not a valid integer value", "'' is not a valid integer value."},
-    {"Digit", "I/O error 5", "I/O error 5."},
-    {"Slash", "a/", "a/."},
-    {"Greek", "Σφάλμα", "Σφάλμα."},
-    {"AlreadyAFullStop", "Done.", "Done."},
-    {"Blank", "ends in a blank ", "ends in a blank "},
-    {"Hyphen", "x-", "x-"},
-    {"Empty", "", ""},
-};
-
-class FullStopTable : public testing::TestWithParam<FullStopCase> {};
-
-TEST_P(FullStopTable, ReportText) {
-    EXPECT_EQ(ErrorReportText(QString::fromUtf8(GetParam().message)),
-              QString::fromUtf8(GetParam().shown));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FullStopTable, testing::ValuesIn(FullStopCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(WindowTest, HandlerErrorsGoToTheReportAndTheProgramGoesOn) {
-    RunHandler([] { throw EInOutError::FromErrno(ENOENT); });
-    RunHandler([] { throw std::runtime_error("plain failure"); });
-    RunHandler([] {});
-    EXPECT_EQ(reports_, (std::vector<Report>{{"Talvani", "File not found."},
-                                             {"Talvani", "plain failure."}}));
-}
-
-// The real report: a critical message box with one OK button, captioned with
-// the application title, that shows its text as plain text.
-TEST(ErrorReport, IsAPlainTextCriticalBox) {
-    QString caption;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        text = box->text();
-        format = box->textFormat();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        box->accept();
-    });
-    ShowErrorReport(QStringLiteral("<b>bold</b>"));
-    EXPECT_EQ(caption, QStringLiteral("Talvani"));
-    EXPECT_EQ(text, QStringLiteral("<b>bold</b>."));
-    EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
 }  // namespace

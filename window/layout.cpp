@@ -1,4 +1,4 @@
-#include "talvani.h"
+#include "window/talvani.h"
 
 #include <QColor>
 

@@ -1,11 +1,10 @@
-#include "talvani.h"
+#include "window/talvani.h"
 
-#include "application.h"
-#include "days.h"
-#include "namedays.h"
-#include "sleep.h"
-#include "strtoint.h"
-#include "strutils.h"
+#include "lookup/days.h"
+#include "lookup/namedays.h"
+#include "platform/core/strtoint.h"
+#include "platform/core/strutils.h"
+#include "platform/ui/application.h"
 
 #include <utility>
 
@@ -19,7 +18,7 @@ constexpr uint32_t ClickExtensionMs = 3000;
 
 }  // namespace
 
-TForm1::TForm1(Clock clock) : clock_(std::move(clock)) {
+TForm1::TForm1(Clock clock, Pause pause) : clock_(std::move(clock)), pause_(std::move(pause)) {
     CreateComponents();
 }
 
@@ -58,7 +57,7 @@ void TForm1::FadeOut() {
     do {
         v = v > FadeStep ? v - FadeStep : 0;
         SetAlphaBlendValue(static_cast<uint8_t>(v));
-        Sleep(FadePauseMs);
+        pause_(FadePauseMs);
     } while (v != 0);
 }
 

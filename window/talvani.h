@@ -1,16 +1,18 @@
 #pragma once
 
-#include "datetime.h"
-#include "form.h"
-#include "label.h"
-#include "memo.h"
-#include "timer.h"
+#include "platform/core/datetime.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/memo.h"
+#include "platform/ui/sleep.h"
+#include "platform/ui/timer.h"
 
 // The notice: today's and tomorrow's date lines, each over its list of
 // name days, under a credit line that shows the usage when clicked.
 class TForm1 : public TForm {
 public:
-    explicit TForm1(Clock clock = Now);
+    // The clock the date lines are read from; the pause between fade steps.
+    explicit TForm1(Clock clock = Now, Pause pause = Sleep);
 
     // Components, in the order they are created.
     TLabel* Label1;
@@ -33,6 +35,7 @@ private:
     void CreateComponents();
 
     Clock clock_;
+    Pause pause_;
 };
 
 // The one main window, set before its creation handler runs.

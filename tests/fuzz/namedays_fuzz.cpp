@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the name-day reader as a file, and checks the line
 // reader against a plain reading of the same bytes by the same rules.
-#include "errors.h"
-#include "namedays.h"
-#include "textfile.h"
+#include "lookup/entryfields.h"
+#include "lookup/namedays.h"
+#include "platform/core/errors.h"
+#include "platform/core/textfile.h"
 
 #include <QByteArray>
 #include <QUtf8StringView>

@@ -1,6 +1,6 @@
 // Checks the integer conversion against a plain reading of the same rules.
-#include "errors.h"
-#include "strtoint.h"
+#include "platform/core/errors.h"
+#include "platform/core/strtoint.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,0 +1,7 @@
+#include "platform/core/arguments.h"
+
+#include <QFile>
+
+QString ArgumentText(const char* argument) {
+    return QFile::decodeName(argument);
+}

@@ -1,8 +1,0 @@
-#include "strutils.h"
-
-qsizetype LastDelimiter(QStringView delimiters, QStringView s) {
-    for (qsizetype i = s.size(); i > 0; --i)
-        if (delimiters.contains(s.at(i - 1)))
-            return i;
-    return 0;
-}

@@ -1,0 +1,91 @@
+#include "platform/ui/application.h"
+
+#include "platform/core/arguments.h"
+#include "platform/ui/endsignals.h"
+#include "platform/ui/errorreport.h"
+#include "platform/ui/form.h"
+#include "platform/ui/handlers.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Qt keeps references to these for the life of the application.
+int qtArgc = 1;
+char* qtArgv[] = {nullptr, nullptr};
+
+// Under Wayland a window can neither place itself nor fade; where an X
+// display is there too and the user has not chosen, the notice uses X11.
+void PreferX11UnderWayland() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace
+
+TApplication::TApplication(int argc, char** argv) {
+    // An empty argument is skipped, like an empty pair of quotes.
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '\0')
+            params_ << ArgumentText(argv[i]);
+    if (!QCoreApplication::instance()) {
+        static char fallbackName[] = "talvani";
+        qtArgv[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
+        PreferX11UnderWayland();
+        qapp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+    }
+    // Logout, kill and Ctrl-C end the program as the close box does.
+    endSignals_ = std::make_unique<EndSignals>([this] { Terminate(); });
+    SetHandlersStopped(false);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    mainForm_.reset();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::SetTitle(const QString& title) {
+    title_ = title;
+    QCoreApplication::setApplicationName(title);
+    SetErrorReportCaption(title);
+}
+
+void TApplication::AdoptMainForm(TForm* form) {
+    mainForm_.reset(form);
+    form->OnClose = [this] { Terminate(); };
+    // What a taskbar shows for the program, where it reads the icon name.
+    form->setWindowIconText(title_);
+    form->DoCreate();
+}
+
+void TApplication::Run() {
+    if (terminated_ || !mainForm_)
+        return;
+    mainForm_->show();
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
+}
+
+// Before the loop runs, the flag alone keeps it from starting.
+void TApplication::Terminate() {
+    terminated_ = true;
+    SetHandlersStopped(true);
+    CloseErrorReports();
+    if (running_)
+        QCoreApplication::exit(0);
+}
+
+QString TApplication::ParamStr(int index) const {
+    if (index == 0)
+        return ExeName();
+    return index >= 1 && index <= ParamCount() ? params_.at(index - 1) : QString();
+}
+
+QString TApplication::ExeName() const {
+    return QCoreApplication::applicationFilePath();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The error report: a modal message box owned by the application, with the
+// application title as caption, the error icon and one OK button. The text
+// is the error's message with the full stop rule applied.
+void ShowErrorReport(const QString& message);
+
+// The caption of every report: the application title.
+void SetErrorReportCaption(const QString& caption);
+
+// Closes every open report, as if dismissed: the program is ending.
+void CloseErrorReports();

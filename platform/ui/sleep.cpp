@@ -1,0 +1,7 @@
+#include "platform/ui/sleep.h"
+
+#include <QThread>
+
+void Sleep(unsigned milliseconds) {
+    QThread::msleep(milliseconds);
+}

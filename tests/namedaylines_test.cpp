@@ -1,0 +1,225 @@
+#include "lookup/namedaylines.h"
+#include "lookup/namedays.h"
+#include "platform/core/errors.h"
+#include "tempdir.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString WriteFile(const TempDir& dir, const QByteArray& bytes) {
+    return dir.Write(QStringLiteral("menoli.dat"), bytes);
+}
+
+// Each line as its first few bytes, enough to tell the lines apart.
+struct Walked {
+    std::vector<std::string> lines;
+    NameDayFileEnd end;
+};
+
+Walked Walk(const QByteArray& bytes) {
+    TempDir dir;
+    Walked out;
+    size_t expected = 1;
+    out.end = WalkNameDayFile(WriteFile(dir, bytes), [&](size_t number, const TextLine& line) {
+        EXPECT_EQ(number, expected++);
+        out.lines.emplace_back(line.Bytes(1, 16));
+    });
+    return out;
+}
+
+// Lines this long take another path through the reader.
+constexpr qsizetype LongerThanTheBuffer = qsizetype{600} * 1024;
+
+struct WalkCase {
+    const char* name;
+    QByteArray file;
+    std::vector<std::string> lines;
+    size_t ctrlZLine;
+    bool bytesAfterCtrlZ;
+};
+
+const WalkCase WalkCases[] = {
+    {"EmptyFile", "", {}, 0, false},
+    {"BlankLinesAreHandedOutToo", "0101a\n\n \r\n0102b", {"0101a", "", " ", "0102b"}, 0, false},
+    {"CtrlZAtTheVeryEnd", "0101a\n\x1a", {"0101a"}, 2, false},
+    {"CtrlZThenLineEndingsOnly", "0101a\n\x1a\r\n\n\r\r\n", {"0101a"}, 2, false},
+    {"CtrlZWithTextOnItsLine", "0101a\n\x1a" "0102b\n", {"0101a"}, 2, true},
+    {"CtrlZWithTextLinesLater", "\x1a\n\n\n0102b", {}, 1, true},
+    {"CtrlZTwice", "\x1a\n\x1a", {}, 1, true},
+    {"CtrlZInsideALineIsText", "0101a\x1a\n", {"0101a\x1a"}, 0, false},
+    {"CtrlZAfterCRIsInsideTheLine", "0101a\n\r\x1a" "0102\n", {"0101a", "\x1a" "0102"}, 0, false},
+    {"CtrlZAfterALongLine", QByteArray("0101") + QByteArray(LongerThanTheBuffer, 'a') + "\n\x1a\nb",
+     {"0101aaaaaaaaaaaa"}, 2, true},
+    {"LongLineAfterCtrlZ", "\x1a\n" + QByteArray(LongerThanTheBuffer, '\n') + QByteArray(LongerThanTheBuffer, 'b'), {}, 1, true},
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+class WalkTable : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(WalkTable, LinesAndEnd) {
+    const WalkCase& c = GetParam();
+    const Walked got = Walk(c.file);
+    EXPECT_EQ(got.lines, c.lines);
+    EXPECT_EQ(got.end.CtrlZLine, c.ctrlZLine);
+    EXPECT_EQ(got.end.BytesAfterCtrlZ, c.bytesAfterCtrlZ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WalkTable, testing::ValuesIn(WalkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LineParts {
+    DateField month;
+    DateField day;
+    QString entry;
+    bool cut = false;
+};
+
+LineParts PartsOfFirstLine(const QByteArray& bytes) {
+    TempDir dir;
+    LineParts parts;
+    WalkNameDayFile(WriteFile(dir, bytes), [&](size_t number, const TextLine& line) {
+        if (number == 1)
+            parts = {MonthField(line), DayField(line), EntryText(line), EntryIsCut(line)};
+    });
+    return parts;
+}
+
+struct PartsCase {
+    const char* name;
+    QByteArray line;
+    QString monthText;
+    std::optional<int32_t> month;
+    QString dayText;
+    std::optional<int32_t> day;
+    QString entry;
+    bool cut;
+};
+
+const QString Emoji = QString::fromUtf8("😀");
+
+const PartsCase PartsCases[] = {
+    {"PlainEntry", "0105Αγάπη", "01", 1, "05", 5, "Αγάπη", false},
+    {"BadMonth", "1a05x", "1a", std::nullopt, "05", 5, "x", false},
+    {"BadDay", "01ab", "01", 1, "ab", std::nullopt, "", false},
+    {"DateCutShort", "12", "12", 12, "", std::nullopt, "", false},
+    {"FieldsNamedInWindows1253", "\xc1\xe1" "05", "Αα", std::nullopt, "05", 5, "", false},
+    {"Exactly255", "0101" + QByteArray(255, 'a'), "01", 1, "01", 1, QString(255, u'a'), false},
+    {"256IsCut", "0101" + QByteArray(256, 'a'), "01", 1, "01", 1, QString(255, u'a'), true},
+    {"Exactly255FourByteCharacters", "0101" + Emoji.repeated(255).toUtf8(), "01", 1, "01", 1,
+     Emoji.repeated(255), false},
+    {"256FourByteCharactersIsCut", "0101" + Emoji.repeated(256).toUtf8(), "01", 1, "01", 1,
+     Emoji.repeated(255), true},
+    // A lone CR makes the reader keep only the bytes it was asked to keep.
+    {"256FourByteCharactersAfterALoneCRIsCut", "\r0101" + Emoji.repeated(256).toUtf8(), "01", 1, "01", 1,
+     Emoji.repeated(255), true},
+    {"256Windows1253CharactersIsCut", "0101" + QByteArray(256, '\xe1'), "01", 1, "01", 1,
+     QString(255, u'α'), true},
+};
+
+void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
+
+class PartsTable : public testing::TestWithParam<PartsCase> {};
+
+TEST_P(PartsTable, FieldsAndEntry) {
+    const PartsCase& c = GetParam();
+    const LineParts got = PartsOfFirstLine(c.line);
+    EXPECT_EQ(got.month.Text, c.monthText);
+    EXPECT_EQ(got.month.Value, c.month);
+    EXPECT_EQ(got.day.Text, c.dayText);
+    EXPECT_EQ(got.day.Value, c.day);
+    EXPECT_EQ(got.entry, c.entry);
+    EXPECT_EQ(got.cut, c.cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartsTable, testing::ValuesIn(PartsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The walk must read every file as ReadNameDays does: the same lists for
+// two days and the same error at the same place.
+const MonthDay Today{1, 5};
+const MonthDay Tomorrow{1, 6};
+
+struct Lists {
+    QStringList simera;
+    QStringList aurio;
+    QString error;
+    bool operator==(const Lists&) const = default;
+};
+
+Lists ByReadNameDays(const QString& path) {
+    Lists out;
+    try {
+        ReadNameDays(path, Today, Tomorrow, [&](const QString& t) { out.simera << t; },
+                     [&](const QString& t) { out.aurio << t; });
+    } catch (const Exception& e) {
+        out.error = e.Message();
+    }
+    return out;
+}
+
+Lists ByWalking(const QString& path) {
+    Lists out;
+    WalkNameDayFile(path, [&](size_t, const TextLine& line) {
+        if (!out.error.isEmpty() || line.IsBlank())
+            return;
+        const DateField month = MonthField(line);
+        const DateField day = DayField(line);
+        if (!month.Value || !day.Value) {
+            out.error = EConvertError::NotAnInteger(month.Value ? day.Text : month.Text).Message();
+            return;
+        }
+        const auto matches = [&](MonthDay pair) { return *month.Value == pair.Month && *day.Value == pair.Day; };
+        if (matches(Today))
+            out.simera << EntryText(line);
+        else if (matches(Tomorrow))
+            out.aurio << EntryText(line);
+    });
+    return out;
+}
+
+struct SameCase {
+    const char* name;
+    QByteArray file;
+};
+
+const SameCase SameCases[] = {
+    {"Mixed", "0105a\n\n0106b\r\n0105\xc1\xe3\n 0105x\n0105Ευγενία\n"},
+    {"BadFieldStops", "0105a\n01ab\n0105b\n"},
+    {"BadMonthInWindows1253", "0105a\n\xc1" "105\n"},
+    {"CtrlZEnds", "0105a\n\x1a" "0105b\n"},
+    {"LoneCRs", "01\r05a\rb\n0106\r\r\n"},
+    {"LongEntries", "0105" + QByteArray(300, 'a') + "\n0106" + QString(300, u'α').toUtf8()},
+    {"HugeLine", "0106x\n0105" + QByteArray(LongerThanTheBuffer, 'b') + "\xff\n0105y"},
+    {"ShortLines", "0105a\n1\n"},
+};
+
+void PrintTo(const SameCase& c, std::ostream* os) { *os << c.name; }
+
+class SameAsReadNameDays : public testing::TestWithParam<SameCase> {};
+
+TEST_P(SameAsReadNameDays, ListsAndError) {
+    TempDir dir;
+    const QString path = WriteFile(dir, GetParam().file);
+    EXPECT_EQ(ByWalking(path), ByReadNameDays(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SameAsReadNameDays, testing::ValuesIn(SameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WalkErrors, MissingFileRaisesTheProgramsError) {
+    TempDir dir;
+    try {
+        WalkNameDayFile(dir.Path(QStringLiteral("menoli.dat")), [](size_t, const TextLine&) {});
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("File not found"));
+    }
+}
+
+}  // namespace
