@@ -84,12 +84,13 @@ left() {
 installed=true
 apt install --no-install-recommends "$deb"
 
-# Every program, as a user would run it from the package: the user's
-# files in a scratch home, with no user manager to reach.
+# Every program, as a user would run it from the package (and not from a
+# copy under /usr/local): the user's files in a scratch home, with no user
+# manager to reach.
 home=$tmp/home
 mkdir -m 700 "$home" "$tmp/run"
 run() {
-    env -u DBUS_SESSION_BUS_ADDRESS -u XDG_DATA_HOME -u XDG_CONFIG_HOME \
+    env -u DBUS_SESSION_BUS_ADDRESS -u XDG_DATA_HOME -u XDG_CONFIG_HOME PATH=/usr/bin:/bin \
         HOME="$home" XDG_RUNTIME_DIR="$tmp/run" "$@" >"$tmp/out" 2>&1 ||
         { cat "$tmp/out"; fail "$* failed"; }
 }
@@ -101,7 +102,11 @@ fi
 run talvani-autostart on
 grep -q "next graphical session" "$tmp/out" || fail "talvani-autostart on without a user manager said: $(cat "$tmp/out")"
 units=$home/.config/systemd/user
-run systemd-analyze --user verify "$units/talvani.timer" "$units/talvani.service"
+# The units' Documentation= pages are looked up too, where this system
+# installs manual pages.
+man=yes
+[ -e /usr/share/man/man1/talvani-autostart.1.gz ] || man=no
+run systemd-analyze --user --man=$man verify "$units/talvani.timer" "$units/talvani.service"
 [ ! -s "$tmp/out" ] || fail "systemd-analyze verify: $(cat "$tmp/out")"
 
 Xvfb -displayfd 3 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
