@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs into a scratch root and checks that every file lands in place
 # and that nothing is installed to start for every user.
-# Usage: install.sh BUILD_DIR SAMPLE_FILE
+# Usage: install.sh BUILD_DIR SAMPLE_FILE APP_ID
 set -eu
 build=$1
 sample=$2
+app_id=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "install: $*" >&2; exit 1; }
@@ -15,11 +16,12 @@ usr=$root/usr
 for f in talvani talvani-login talvani-autostart talvani-movable; do
     [ -f "$usr/bin/$f" ] && [ -x "$usr/bin/$f" ] || fail "bin/$f missing or not executable"
 done
-for f in applications/talvani.desktop icons/hicolor/scalable/apps/talvani.svg \
+for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
+         icons/hicolor/scalable/apps/talvani.svg \
          man/man1/talvani.1 man/man1/talvani-check.1 \
          man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
          man/man1/talvani-movable.1 man/man5/talvani-movable.5 \
-         talvani/talvani-autostart.desktop talvani/movable.dat; do
+         talvani/talvani-autostart.desktop talvani/movable.dat doc/talvani/copyright doc/talvani/changelog; do
     [ -s "$usr/share/$f" ] || fail "share/$f missing or empty"
 done
 cmp "$sample" "$usr/share/talvani/menoli.dat" || fail "sample name-day file differs from $sample"

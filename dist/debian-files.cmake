@@ -1,0 +1,23 @@
+# Run by CPack on the staged files, just before it makes the .deb: what
+# Debian's packaging helpers (dh_strip, dh_compress) do to a package's
+# files. Every manual page, whichever install rule put it there, and the
+# changelog are gzipped with -9n, no name or time stamp inside, so that
+# the package comes out the same from the same sources. The programs lose
+# the sections that only name the compiler.
+set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+
+file(GLOB_RECURSE compress LIST_DIRECTORIES false "${usr}/share/man/*")
+list(FILTER compress EXCLUDE REGEX "\\.gz$")
+list(APPEND compress "${usr}/share/doc/${CPACK_PACKAGE_NAME}/changelog")
+foreach(file IN LISTS compress)
+  execute_process(COMMAND gzip -9nf "${file}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+file(GLOB programs "${usr}/bin/*")
+foreach(program IN LISTS programs)
+  file(READ "${program}" magic LIMIT 4 HEX)
+  if(magic STREQUAL "7f454c46")
+    execute_process(COMMAND "${CPACK_TALVANI_STRIP}" --remove-section=.comment --remove-section=.note
+                            "${program}" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
