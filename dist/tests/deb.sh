@@ -42,6 +42,8 @@ done
 
 dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's|/$||' >"$tmp/paths"
 for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
+         bin/talvani-movable share/talvani/movable.dat \
+         share/man/man1/talvani-movable.1.gz share/man/man5/talvani-movable.5.gz \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
          share/icons/hicolor/scalable/apps/talvani.svg \
          share/man/man1/talvani.1.gz share/man/man1/talvani-check.1.gz \
@@ -96,9 +98,9 @@ run() {
 }
 run talvani-check --help
 run talvani-check /usr/share/talvani/menoli.dat
-if [ -x /usr/bin/talvani-movable ]; then
-    run talvani-movable --help
-fi
+run talvani-movable --help
+run talvani-movable 2027
+grep -q '^0503' "$tmp/out" || fail "the installed talvani-movable gave no St George in 2027"
 run talvani-autostart on
 grep -q "next graphical session" "$tmp/out" || fail "talvani-autostart on without a user manager said: $(cat "$tmp/out")"
 units=$home/.config/systemd/user
