@@ -81,8 +81,10 @@ void TForm::ApplyOpacity() {
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         return;
     setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
-    // The change reaches the screen now, even while the thread is busy.
-    FlushToScreen();
+    // The change reaches the screen now, even while the thread is busy. A
+    // hidden window, as while the layout is built, has nothing to show yet.
+    if (isVisible())
+        FlushToScreen();
 }
 
 void TForm::DoCreate() {

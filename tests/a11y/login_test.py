@@ -14,7 +14,7 @@ import pyatspi
 from gi.repository import GLib
 
 from displays import Session, wait_for
-from notice_test import date_line, descendants
+from notice_test import date_line, descendants, lines_of, lists_of
 
 CMAKE = os.environ.get("CMAKE", "cmake")
 BUILD = os.environ.get("TALVANI_BUILD", "")
@@ -110,8 +110,7 @@ class LoginOnEaster(unittest.TestCase):
         labels = [label.name for label in descendants(window, pyatspi.ROLE_LABEL)]
         self.assertIn(date_line(TODAY), labels)
         self.assertIn(date_line(TOMORROW), labels)
-        lists = {node.name: node.queryText().getText(0, -1).split("\n")
-                 for node in descendants(window, pyatspi.ROLE_TEXT)}
+        lists = {name: lines_of(node) for name, node in lists_of(window).items()}
         self.assertEqual(lists, {"Σήμερα": today, "Αύριο": tomorrow})
 
     def test_movable_feasts_first_then_the_users_lines(self):

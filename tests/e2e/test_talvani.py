@@ -286,6 +286,24 @@ class OddFiles(XTestCase):
                 self.assertGreaterEqual(ended, due, "ended too early")
 
 
+class CloseUnderReport(XTestCase):
+    """A close that falls due while an error report is open comes, with its
+    fade, once the report is dismissed: not under it, and not never."""
+
+    def test_due_under_the_report_ends_after_it(self):
+        os.mkfifo(os.path.join(self.scratch, "menoli.dat"))
+        p, before = self.launch("500", "x")
+        box = self.wait_window(BOX_CAPTION, p)
+        time.sleep(max(0.0, before + 2 - time.monotonic()))
+        self.assert_running(p, "under the open report")
+        self.assertEqual(self.windows(BOX_CAPTION), [box])
+        dismissed = time.monotonic()
+        self.close_request(box)
+        code, ended = self.wait_exit(p, FADE_MS / 1000 + SLACK)
+        self.assertEqual(code, 0)
+        self.assertGreaterEqual(ended, dismissed + FADE_MS / 1000, "ended without a fade")
+
+
 class Focus(XTestCase):
     """The notice leaves the keyboard with the user and stays in sight."""
 
