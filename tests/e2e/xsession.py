@@ -89,8 +89,16 @@ class XTestCase(unittest.TestCase):
             self.fail("openbox did not take over the display")
 
     def _wm_running(self):
+        """openbox has taken over the display and is handling requests. It
+        can leave an event that comes while it starts unread until another
+        wakes it, so a window mapped just then would wait for ever: asking
+        for a desktop count, again until it is set, proves it is past that."""
         out = self.tool("xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK", check=False)
-        return "window id" in out
+        if "window id" not in out:
+            return False
+        self.tool("wmctrl", "-n", "2", check=False)
+        out = self.tool("xprop", "-root", "-notype", "_NET_NUMBER_OF_DESKTOPS", check=False)
+        return out.strip().endswith("= 2")
 
     def tool(self, *argv, check=True):
         r = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=20)
