@@ -48,33 +48,33 @@ void WriteAll(int fd, const char* bytes, size_t size, const std::string& fileNam
     }
 }
 
-void Write(const std::string& movableLines, const std::string& userFile, int out, const std::string& tempName) {
-    WriteAll(out, movableLines.data(), movableLines.size(), tempName);
-    const FileDescriptor in(::open(userFile.c_str(), O_RDONLY | O_CLOEXEC));
+}  // namespace
+
+std::string ReadNameDayFile(const std::string& fileName) {
+    const FileDescriptor in(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0)
-        Fail(userFile, "cannot be read");
+        Fail(fileName, "cannot be read");
+    std::string bytes;
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            Fail(userFile, "cannot be read");
+            Fail(fileName, "cannot be read");
         if (got == 0)
-            return;
-        WriteAll(out, buffer, static_cast<size_t>(got), tempName);
+            return bytes;
+        bytes.append(buffer, static_cast<size_t>(got));
     }
 }
 
-}  // namespace
-
-void WriteJoinedFile(const std::string& movableLines, const std::string& userFile, const std::string& output) {
+void WriteJoinedFile(std::string_view bytes, const std::string& output) {
     std::string tempName = output + ".XXXXXX";
     FileDescriptor out(::mkostemp(tempName.data(), O_CLOEXEC));
     if (out.Get() < 0)
         Fail(output, "cannot be written");
     try {
-        Write(movableLines, userFile, out.Get(), tempName);
+        WriteAll(out.Get(), bytes.data(), bytes.size(), tempName);
         if (out.Close() != 0)
             Fail(tempName, "cannot be written");
         if (std::rename(tempName.c_str(), output.c_str()) != 0)

@@ -40,10 +40,10 @@ using WriteJoinedFileTest = Scratch;
 // CR LF, Windows-1253, an error, a Ctrl-Z and no last line end all pass as they are.
 const std::string UserBytes = "0505mine\r\n0506\xe1\xeb\n1a01bad\n\x1a\n0507after";
 
-TEST_F(WriteJoinedFileTest, MovableLinesThenTheUsersBytes) {
+TEST_F(WriteJoinedFileTest, ReadsTheUsersBytesAndWritesForTheOwnerAlone) {
     Write(Path("menoli.dat"), UserBytes);
-    WriteJoinedFile("0505Αναστάσιος\n0506Γεώργιος\n", Path("menoli.dat"), Path("joined.dat"));
-    EXPECT_EQ(Read(Path("joined.dat")), "0505Αναστάσιος\n0506Γεώργιος\n" + UserBytes);
+    WriteJoinedFile("0505Αναστάσιος\n" + ReadNameDayFile(Path("menoli.dat")), Path("joined.dat"));
+    EXPECT_EQ(Read(Path("joined.dat")), "0505Αναστάσιος\n" + UserBytes);
     EXPECT_EQ(Read(Path("menoli.dat")), UserBytes);
     EXPECT_EQ(fs::status(Path("joined.dat")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
@@ -52,28 +52,27 @@ TEST_F(WriteJoinedFileTest, MovableLinesThenTheUsersBytes) {
 
 // What stands at the output's name is replaced, a link too: its target stays.
 TEST_F(WriteJoinedFileTest, ReplacesWhatIsThereWithoutFollowingLinks) {
-    Write(Path("menoli.dat"), UserBytes);
     Write(Path("target"), "not to be touched");
     fs::create_symlink(Path("target"), Path("joined.dat"));
-    WriteJoinedFile("", Path("menoli.dat"), Path("joined.dat"));
+    WriteJoinedFile(UserBytes, Path("joined.dat"));
     EXPECT_FALSE(fs::is_symlink(Path("joined.dat")));
     EXPECT_EQ(Read(Path("joined.dat")), UserBytes);
     EXPECT_EQ(Read(Path("target")), "not to be touched");
 }
 
-TEST_F(WriteJoinedFileTest, UnreadableUserFileLeavesNothingBehind) {
+TEST_F(WriteJoinedFileTest, UnreadableUserFile) {
     try {
-        WriteJoinedFile("0505x\n", Path("missing.dat"), Path("joined.dat"));
+        ReadNameDayFile(Path("missing.dat"));
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()), Path("missing.dat") + ": error: cannot be read: No such file or directory");
     }
-    EXPECT_EQ(Files(), 0U);
+    EXPECT_THROW(ReadNameDayFile(dir_.string()), FileError);
 }
 
-TEST_F(WriteJoinedFileTest, UnwritableFolder) {
-    Write(Path("menoli.dat"), UserBytes);
-    EXPECT_THROW(WriteJoinedFile("", Path("menoli.dat"), Path("no-such-folder/joined.dat")), FileError);
+TEST_F(WriteJoinedFileTest, UnwritableFolderLeavesNothingBehind) {
+    EXPECT_THROW(WriteJoinedFile(UserBytes, Path("no-such-folder/joined.dat")), FileError);
+    EXPECT_EQ(Files(), 0U);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "movable/brokentable.h"
+#include "movable/commonness.h"
 #include "movable/joinedfile.h"
+#include "movable/joining.h"
 #include "movable/movablecommand.h"
 #include "movable/movabletable.h"
 #include "movable/yearentries.h"
@@ -23,14 +26,44 @@ void PrintLine(std::FILE* stream, const std::string& line) {
     std::fputs((line + '\n').c_str(), stream);
 }
 
-// The installed table, found from the program's own place so that a copy
-// installed under any prefix reads its own table.
-std::string InstalledTable(const char* argv0) {
+// An installed data file, found from the program's own place so that a
+// copy installed under any prefix reads its own data.
+std::string Installed(const char* argv0, const char* name) {
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         program = argv0;
-    return (program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani" / "movable.dat").string();
+    return (program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani" / name).string();
+}
+
+struct Table {
+    std::vector<MovableEntry> Entries;
+    std::string Notice;  // for the notice when the installed table stood in; empty when not
+};
+
+Table ReadTable(const MovableCommand& command, const char* argv0) {
+    const std::string installed = Installed(argv0, "movable.dat");
+    if (command.Table.empty())
+        return {ReadMovableTable(installed), {}};
+    try {
+        return {ReadMovableTable(command.Table), {}};
+    } catch (const FileError& error) {
+        if (!command.Fallback)
+            throw;
+        PrintLine(stderr, error.what());
+        PrintLine(stderr, "talvani-movable: the installed table " + installed + " is used in its place");
+        return {ReadMovableTable(installed), BrokenTableNotice(command.Table, error.Line())};
+    }
+}
+
+// Without the list the lines are still merged, the movable ones first.
+Commonness ReadCommonnessOrNone(const MovableCommand& command, const char* argv0) {
+    try {
+        return ReadCommonness(command.Commonest.empty() ? Installed(argv0, "commonest.dat") : command.Commonest);
+    } catch (const FileError& error) {
+        PrintLine(stderr, error.what());
+        return {};
+    }
 }
 
 year_month_day LocalToday() {
@@ -56,18 +89,19 @@ int main(int argc, char* argv[]) {
     }
 
     try {
-        const std::string table = command.Table.empty() ? InstalledTable(argv[0]) : command.Table;
-        const std::vector<MovableEntry> entries = ReadMovableTable(table);
-        std::string lines;
-        const bool twelveMonths = command.From || !command.Join.empty();
-        for (const DatedEntry& entry :
-             twelveMonths ? EntriesOfTwelveMonthsFrom(entries, command.From.value_or(LocalToday()))
-                          : EntriesOfYear(entries, command.Year.value_or(LocalToday().year())))
-            lines += NameDayLine(entry) + '\n';
+        const Table table = ReadTable(command, argv[0]);
         if (!command.Join.empty()) {
-            WriteJoinedFile(lines, command.Join, command.Output);
+            const year_month_day first = command.From.value_or(LocalToday());
+            std::string joined = table.Notice.empty() ? "" : NameDayLine(sys_days(first), table.Notice) + '\n';
+            joined += JoinedNameDays(EntriesOfTwelveMonthsFrom(table.Entries, first),
+                                     ReadNameDayFile(command.Join), ReadCommonnessOrNone(command, argv[0]));
+            WriteJoinedFile(joined, command.Output);
             return Done;
         }
+        std::string lines;
+        for (const DatedEntry& entry : command.From ? EntriesOfTwelveMonthsFrom(table.Entries, *command.From)
+                                                    : EntriesOfYear(table.Entries, command.Year.value_or(LocalToday().year())))
+            lines += NameDayLine(entry) + '\n';
         if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size() || std::fflush(stdout) != 0) {
             PrintLine(stderr, std::string("talvani-movable: error: cannot write: ") + std::strerror(errno));
             return FileUnusable;

@@ -58,7 +58,10 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "-h" || argument == "--help") {
             command.Help = true;
-        } else if (argument == "--table" || argument == "--from" || argument == "--join" || argument == "--output") {
+        } else if (argument == "--fallback") {
+            command.Fallback = true;
+        } else if (argument == "--table" || argument == "--from" || argument == "--join" || argument == "--output" ||
+                   argument == "--commonest") {
             if (!hasValue) {
                 fail("'" + argument + "' needs a value");
                 continue;
@@ -70,6 +73,8 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
                 command.Join = value;
             else if (argument == "--output")
                 command.Output = value;
+            else if (argument == "--commonest")
+                command.Commonest = value;
             else if (!(command.From = ParseDay(value)))
                 fail(Quoted(value).append(" is not a day YYYY-MM-DD of ").append(YearRange));
         } else if (argument.starts_with('-') && argument.size() > 1 && !Digits(argument.substr(1))) {
@@ -78,6 +83,10 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             years.push_back(argument);
         }
     }
+    if (command.Fallback && command.Table.empty())
+        fail("--fallback goes with --table");
+    if (!command.Commonest.empty() && command.Join.empty())
+        fail("--commonest goes with --join");
     if (command.Join.empty() != command.Output.empty())
         fail("--join and --output go together");
     if (!command.Join.empty() && !years.empty())

@@ -42,13 +42,44 @@ TableLine Error(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
+std::string NotADate(std::string_view text) {
+    return "'" + std::string(text) + "' is not a date MMDD that every year has (29 February is not one)";
+}
+
+constexpr std::string_view SundaySuffix = "/Sun";
+
+// MMDD-MMDD/Sun: the Sunday of those days, or the first of them.
+TableLine SundayEntry(std::string_view when, MovableEntry entry) {
+    const std::string_view range = when.substr(0, when.size() - SundaySuffix.size());
+    const size_t dash = range.find('-');
+    if (dash == std::string_view::npos)
+        return Error("'" + std::string(when) + "' is not a span of days MMDD-MMDD/Sun");
+    entry.Date = ParseDate(range.substr(0, dash));
+    entry.SundayUntil = ParseDate(range.substr(dash + 1));
+    if (!entry.Date)
+        return Error(NotADate(range.substr(0, dash)));
+    if (!entry.SundayUntil)
+        return Error(NotADate(range.substr(dash + 1)));
+    // Counted in a leap year, where a span over February is longest.
+    const days span = sys_days(year(2000) / *entry.SundayUntil) - sys_days(year(2000) / *entry.Date);
+    if (span < days(0) || span > days(6))
+        return Error("'" + std::string(range) + "' is not a span of one to seven days of one year");
+    return {std::move(entry), {}};
+}
+
 }  // namespace
 
 sys_days DayOf(const MovableEntry& entry, sys_days easter) {
+    const year y = year_month_day(easter).year();
+    if (entry.SundayUntil) {
+        const sys_days first(y / *entry.Date);
+        const sys_days sunday = first + (Sunday - weekday(first));
+        return sunday <= sys_days(y / *entry.SundayUntil) ? sunday : first;
+    }
     const sys_days movable = easter + days(entry.Offset);
     if (!entry.Date)
         return movable;
-    const sys_days fixed = year_month_day(year_month_day(easter).year() / *entry.Date);
+    const sys_days fixed(y / *entry.Date);
     return std::max(fixed, movable);
 }
 
@@ -70,14 +101,15 @@ TableLine ParseTableLine(std::string_view line, size_t number) {
     if (std::any_of(text.begin(), text.end(), [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == 0x7f; }))
         return Error("the text holds a control character");
 
-    MovableEntry entry{0, std::nullopt, std::string(text), number};
+    MovableEntry entry{0, std::nullopt, std::string(text), number, std::nullopt};
+    if (when.ends_with(SundaySuffix))
+        return SundayEntry(when, std::move(entry));
     std::string_view offset = when;
     const size_t slash = when.find('/');
     if (slash != std::string_view::npos) {
         entry.Date = ParseDate(when.substr(0, slash));
         if (!entry.Date)
-            return Error("'" + std::string(when.substr(0, slash)) +
-                         "' is not a date MMDD that every year has (29 February is not one)");
+            return Error(NotADate(when.substr(0, slash)));
         offset = when.substr(slash + 1);
     }
     const std::optional<int> days = ParseOffset(offset);

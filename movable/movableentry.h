@@ -19,6 +19,11 @@ struct MovableEntry {
     std::optional<std::chrono::month_day> Date;
     std::string Text;
     size_t Line = 0;  // in the table, from 1
+    // A feast kept on a Sunday counted from a fixed date: the Sunday from
+    // Date to SundayUntil, or Date itself when none of those days is a
+    // Sunday (the Sunday after Christmas: 26 to 31 December, or the 26th).
+    // Offset is unused then.
+    std::optional<std::chrono::month_day> SundayUntil;
     bool operator==(const MovableEntry&) const = default;
 };
 

@@ -22,13 +22,13 @@ TEST(ParseTableLine, Entries) {
         MovableEntry Expected;
     };
     const Case cases[] = {
-        {"Easter", "0 Αναστάσιος (Πάσχα)", {0, std::nullopt, "Αναστάσιος (Πάσχα)", 7}},
-        {"after, signed", "+7\tΘωμάς (Κυριακή του Θωμά)", {7, std::nullopt, "Θωμάς (Κυριακή του Θωμά)", 7}},
-        {"after, unsigned", "39 (Ανάληψη)", {39, std::nullopt, "(Ανάληψη)", 7}},
-        {"before", "-8 Λάζαρος", {-8, std::nullopt, "Λάζαρος", 7}},
-        {"blanks around the text", "-7   Βάιος  \t", {-7, std::nullopt, "Βάιος", 7}},
-        {"fixed date or later", "0423/+1 Γεώργιος", {1, April / 23, "Γεώργιος", 7}},
-        {"widest offsets", "-80 a", {-80, std::nullopt, "a", 7}},
+        {"Easter", "0 Αναστάσιος (Πάσχα)", {0, std::nullopt, "Αναστάσιος (Πάσχα)", 7, std::nullopt}},
+        {"after, signed", "+7\tΘωμάς (Κυριακή του Θωμά)", {7, std::nullopt, "Θωμάς (Κυριακή του Θωμά)", 7, std::nullopt}},
+        {"after, unsigned", "39 (Ανάληψη)", {39, std::nullopt, "(Ανάληψη)", 7, std::nullopt}},
+        {"before", "-8 Λάζαρος", {-8, std::nullopt, "Λάζαρος", 7, std::nullopt}},
+        {"blanks around the text", "-7   Βάιος  \t", {-7, std::nullopt, "Βάιος", 7, std::nullopt}},
+        {"fixed date or later", "0423/+1 Γεώργιος", {1, April / 23, "Γεώργιος", 7, std::nullopt}},
+        {"widest offsets", "-80 a", {-80, std::nullopt, "a", 7, std::nullopt}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -71,8 +71,8 @@ TEST(ParseTableLine, MalformedLinesSayWhatIsWrong) {
 
 TEST(DayOf, CountsFromEaster) {
     const sys_days easter = 2025y / April / 20;
-    EXPECT_EQ(DayOf({-48, std::nullopt, "", 1}, easter), sys_days(2025y / March / 3));
-    EXPECT_EQ(DayOf({49, std::nullopt, "", 1}, easter), sys_days(2025y / June / 8));
+    EXPECT_EQ(DayOf({-48, std::nullopt, "", 1, std::nullopt}, easter), sys_days(2025y / March / 3));
+    EXPECT_EQ(DayOf({49, std::nullopt, "", 1, std::nullopt}, easter), sys_days(2025y / June / 8));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::vector<MovableEntry> ReadMovableTable(const std::string& fileName) {
     for (const std::string& line : ReadLines(fileName)) {
         TableLine parsed = ParseTableLine(line, ++number);
         if (!parsed.Error.empty())
-            throw FileError(fileName + ":" + std::to_string(number) + ": error: " + parsed.Error);
+            throw FileError(fileName + ":" + std::to_string(number) + ": error: " + parsed.Error, number);
         if (parsed.Entry)
             entries.push_back(std::move(*parsed.Entry));
     }

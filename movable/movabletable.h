@@ -10,7 +10,12 @@
 // line of the table, "FILE: error: message" for a file as a whole.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, size_t line = 0) : std::runtime_error(message), line_(line) {}
+    // The line of the file at fault, from 1; 0 for the file as a whole.
+    size_t Line() const { return line_; }
+
+private:
+    size_t line_;
 };
 
 // The lines of a text file without their line ends (LF or CR LF). Raises

@@ -43,9 +43,13 @@ std::vector<DatedEntry> EntriesOfTwelveMonthsFrom(const std::vector<MovableEntry
     return InDateOrder(std::move(entries));
 }
 
-std::string NameDayLine(const DatedEntry& entry) {
-    const year_month_day date(entry.Day);
+std::string NameDayLine(sys_days day, std::string_view text) {
+    const year_month_day date(day);
     const auto twoDigits = [](unsigned n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
     return twoDigits(static_cast<unsigned>(date.month())) + twoDigits(static_cast<unsigned>(date.day())) +
-           entry.Entry->Text;
+           std::string(text);
+}
+
+std::string NameDayLine(const DatedEntry& entry) {
+    return NameDayLine(entry.Day, entry.Entry->Text);
 }

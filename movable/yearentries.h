@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // First and last year a date can be asked for: from the first whole year of
@@ -27,5 +28,6 @@ std::vector<DatedEntry> EntriesOfYear(const std::vector<MovableEntry>& table, st
 std::vector<DatedEntry> EntriesOfTwelveMonthsFrom(const std::vector<MovableEntry>& table,
                                                   std::chrono::year_month_day first);
 
-// The entry as a line of the name-day file: MMDD and the text.
+// A line of the name-day file: MMDD of the day and the text.
+std::string NameDayLine(std::chrono::sys_days day, std::string_view text);
 std::string NameDayLine(const DatedEntry& entry);

@@ -10,12 +10,12 @@ using namespace std::chrono;
 namespace {
 
 const std::vector<MovableEntry> Table = {
-    {0, std::nullopt, "Αναστάσιος (Κυριακή του Πάσχα)", 1},
-    {1, April / 23, "Γεώργιος (Αγίου Γεωργίου)", 2},
-    {2, April / 25, "Μάρκος (Αποστόλου Μάρκου)", 3},
-    {-8, std::nullopt, "Λάζαρος (Σάββατο του Λαζάρου)", 4},
-    {0, std::nullopt, "Λάμπρος", 5},
-    {-80, December / 31, "(Τελευταία του έτους)", 6},
+    {0, std::nullopt, "Αναστάσιος (Κυριακή του Πάσχα)", 1, std::nullopt},
+    {1, April / 23, "Γεώργιος (Αγίου Γεωργίου)", 2, std::nullopt},
+    {2, April / 25, "Μάρκος (Αποστόλου Μάρκου)", 3, std::nullopt},
+    {-8, std::nullopt, "Λάζαρος (Σάββατο του Λαζάρου)", 4, std::nullopt},
+    {0, std::nullopt, "Λάμπρος", 5, std::nullopt},
+    {-80, December / 31, "(Τελευταία του έτους)", 6, std::nullopt},
 };
 
 std::vector<std::string> Lines(const std::vector<DatedEntry>& entries) {
@@ -95,7 +95,7 @@ TEST(EntriesOfTwelveMonthsFrom, TakesEachDayFromItsOwnYear) {
 
 // Twelve months from 29 February end on the last day of the next February.
 TEST(EntriesOfTwelveMonthsFrom, LeapDay) {
-    const std::vector<MovableEntry> lastDay = {{-80, February / 28, "x", 1}};
+    const std::vector<MovableEntry> lastDay = {{-80, February / 28, "x", 1, std::nullopt}};
     EXPECT_EQ(Lines(EntriesOfTwelveMonthsFrom(lastDay, 2024y / February / 29)), std::vector<std::string>{"0228x"});
 }
 
