@@ -22,6 +22,11 @@ TEST(ParseCommandLine, Requests) {
     EXPECT_EQ(join.Output, "run/menoli.dat");
     EXPECT_EQ(join.From, 2026y / December / 31);
     EXPECT_EQ(join.Error, "");
+    const MovableCommand login = ParseCommandLine(
+        {"--table", "mine.dat", "--fallback", "--commonest", "c.dat", "--join", "m.dat", "--output", "o.dat"});
+    EXPECT_TRUE(login.Fallback);
+    EXPECT_EQ(login.Commonest, "c.dat");
+    EXPECT_EQ(login.Error, "");
 }
 
 TEST(ParseCommandLine, BadYearsAndArguments) {
@@ -50,6 +55,8 @@ TEST(ParseCommandLine, BadYearsAndArguments) {
         {{"--output", "joined.dat"}, "--join and --output go together"},
         {{"--join", "menoli.dat", "--output", "joined.dat", "2025"},
          "--join takes the twelve months from a day, not a YEAR"},
+        {{"--fallback", "2025"}, "--fallback goes with --table"},
+        {{"--commonest", "c.dat", "2025"}, "--commonest goes with --join"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Error);

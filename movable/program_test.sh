@@ -45,6 +45,37 @@ has_line err "$scratch/bad.dat:4: error: '+7x' is not a number of days from -80 
 run 1 --table "$scratch/missing.dat" 2025
 has_line err "$scratch/missing.dat: error: cannot be read: No such file or directory"
 
+# A copy laid out as installed, with its own table and list of the
+# commonest names: a broken table of the user's gives way to it with
+# --fallback, and the joined file's first line says where the fault is.
+mkdir -p "$scratch/usr/bin" "$scratch/usr/share/talvani"
+cp "$program" "$scratch/usr/bin/talvani-movable"
+cp "$table" "$scratch/usr/share/talvani/movable.dat"
+printf 'Γεώργιος\nΕιρήνη\n' >"$scratch/usr/share/talvani/commonest.dat"
+printf '0 Αναστάσιος\n+7x Θωμάς\n' >"$scratch/mine.dat"
+printf '0503Τιμόθεος, Μαύρα\n0503(Μνήμη)\n' >"$scratch/menoli.dat"
+shipped=$program
+program=$scratch/usr/bin/talvani-movable
+join_from_easter() {
+    run "$@" --from 2027-05-02 --join "$scratch/menoli.dat" --output "$scratch/joined.dat"
+}
+join_from_easter 0 --table "$scratch/mine.dat" --fallback
+[ "$(head -n 1 "$scratch/joined.dat")" = "0502mine.dat, γραμμή 2: λάθος" ] ||
+    fail "the joined file does not start with the fault: $(head -n 3 "$scratch/joined.dat")"
+has_line err "$scratch/mine.dat:2: error: '+7x' is not a number of days from -80 to +80"
+grep -q "the installed table .* is used in its place" "$scratch/err" || fail "no word of the stand-in: $(cat "$scratch/err")"
+# St George on Easter Monday leads the day, the day's feast follows the names.
+[ "$(grep '^0503' "$scratch/joined.dat" | cut -c1-30)" = "$(printf '0503Γεώργιος, Γεωργία, Γιώργος\n0503Τιμόθεος, Μαύρα\n0503(Δευτέρα του Πάσχα)\n0503(Μνήμη)' | cut -c1-30)" ] ||
+    fail "Easter Monday in the wrong order: $(grep '^0503' "$scratch/joined.dat")"
+rm "$scratch/joined.dat"
+join_from_easter 0 --table "$scratch/missing.dat" --fallback
+[ "$(head -n 1 "$scratch/joined.dat")" = "0502missing.dat: δεν διαβάζεται" ] ||
+    fail "the joined file does not say the table is missing: $(head -n 1 "$scratch/joined.dat")"
+rm "$scratch/joined.dat"
+join_from_easter 1 --table "$scratch/mine.dat"
+[ ! -e "$scratch/joined.dat" ] || fail "a joined file written from a broken table without --fallback"
+program=$shipped
+
 # Bad years: a usage message, status 2.
 for year in 1582 abc 20250 -1; do
     run 2 --table "$table" "$year"
