@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 
 using namespace std::chrono;
 
@@ -81,10 +82,17 @@ std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_v
     std::string_view rest;
     const std::vector<UserLine> user = ReadUserLines(userFile, commonness, rest);
 
+    // Lines of one day that land in one place go commonest first.
+    std::vector<MovableLine> lines;
+    for (const DatedEntry& entry : movable)
+        lines.push_back(ToMovableLine(entry, commonness));
+    std::stable_sort(lines.begin(), lines.end(), [](const MovableLine& a, const MovableLine& b) {
+        return std::tie(a.Month, a.Day, a.Rank) < std::tie(b.Month, b.Day, b.Rank);
+    });
+
     // Which movable lines go before each user line; the last slot is the stop.
     std::vector<std::vector<std::string>> before(user.size() + 1);
-    for (const DatedEntry& entry : movable) {
-        MovableLine line = ToMovableLine(entry, commonness);
+    for (MovableLine& line : lines) {
         const auto place = std::find_if(user.begin(), user.end(), [&](const UserLine& u) {
             return !u.Blank && u.Month == line.Month && u.Day == line.Day && u.Rank >= line.Rank;
         });
