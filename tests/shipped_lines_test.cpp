@@ -1,6 +1,4 @@
-#include "lookup/entryfields.h"
-#include "lookup/namedaylines.h"
-#include "movable/movabletable.h"
+#include "shippedfiles.h"
 #include "window/talvani.h"
 
 #include <QApplication>
@@ -8,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,37 +18,6 @@ namespace {
 // taken in at a glance, so a line of names may fill two lines of the list
 // at most. A feast on a line of its own may take more.
 constexpr int MaxListLinesForNames = 2;
-
-// An entry as the lists show it, and where it stands.
-struct ShownEntry {
-    std::string where;  // file:line
-    QString text;
-};
-
-std::string DataPath(const char* file) {
-    return std::string(TALVANI_SHIPPED_DATA) + "/" + file;
-}
-
-std::vector<ShownEntry> NameDayFileEntries(const char* file) {
-    std::vector<ShownEntry> entries;
-    WalkNameDayFile(QString::fromStdString(DataPath(file)), [&](size_t number, const TextLine& line) {
-        if (!line.IsBlank())
-            entries.push_back({std::string(file) + ":" + std::to_string(number), EntryText(line)});
-    });
-    return entries;
-}
-
-std::vector<ShownEntry> MovableTableEntries(const char* file) {
-    std::vector<ShownEntry> entries;
-    for (const MovableEntry& entry : ReadMovableTable(DataPath(file)))
-        entries.push_back({std::string(file) + ":" + std::to_string(entry.Line),
-                           QString::fromStdString(entry.Text).left(MaxEntryChars)});
-    return entries;
-}
-
-bool IsFeastOnly(const QString& text) {
-    return text.startsWith(u'(');
-}
 
 // The real window, shown on the offscreen platform so that its lists have
 // their size and font; no file is read.
@@ -73,10 +41,10 @@ protected:
     }
 
     // Each names entry that fills more list lines than allowed, in either list.
-    static std::vector<std::string> TooLong(const std::vector<ShownEntry>& entries) {
+    static std::vector<std::string> TooLong(const std::vector<ShippedEntry>& entries) {
         std::vector<std::string> found;
-        for (const ShownEntry& entry : entries) {
-            if (IsFeastOnly(entry.text))
+        for (const ShippedEntry& entry : entries) {
+            if (NamesOf(entry.text).isEmpty())
                 continue;
             const int lines = std::max(ListLines(*form_->talvani, entry.text),
                                        ListLines(*form_->talvaniAurio, entry.text));
@@ -128,18 +96,17 @@ TEST_F(ShippedLines, MeasureFollowsTheWindowsLayout) {
 
 struct ShippedFileCase {
     const char* name;
-    std::vector<ShownEntry> (*entries)(const char* file);
-    const char* file;
+    std::vector<ShippedEntry> (*entries)();
 };
 
 const ShippedFileCase ShippedFileCases[] = {
-    {"NameDayFile", NameDayFileEntries, "menoli.dat"},
-    {"MovableTable", MovableTableEntries, "movable.dat"},
+    {"NameDayFile", NameDayFileEntries},
+    {"MovableTable", MovableTableEntries},
 };
 
 TEST_F(ShippedLines, NamesFillTwoListLinesAtMost) {
     for (const ShippedFileCase& c : ShippedFileCases) {
-        const std::vector<ShownEntry> entries = c.entries(c.file);
+        const std::vector<ShippedEntry> entries = c.entries();
         ASSERT_FALSE(entries.empty()) << c.name;
         const std::vector<std::string> found = TooLong(entries);
         EXPECT_TRUE(found.empty()) << c.name << ": " << found.size()
