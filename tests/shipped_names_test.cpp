@@ -179,6 +179,16 @@ TEST(DayOrder, CommonestNamesFirstFeastsAfter) {
     }
 }
 
+// The days of the name-day file follow the calendar, so that a reader finds
+// a day where it belongs and each day's lines stand together.
+TEST(DayOrder, NameDayFileInDateOrder) {
+    QString previous;
+    for (const ShippedEntry& entry : NameDayFileEntries()) {
+        EXPECT_LE(previous, entry.day) << entry.where;
+        previous = entry.day;
+    }
+}
+
 // Each feast given in full belongs to a day that has a line.
 TEST(Feasts, FullTextsBelongToDaysWithLines) {
     QSet<QString> days;
