@@ -22,7 +22,7 @@ has_line() { grep -qxF "$2" "$scratch/$1" || fail "no line '$2' in $1: $(head -c
 
 # The shipped table: St George after Easter in 2024, on his day in 2025.
 run 0 --table "$table" 2024
-has_line out "0505Αναστάσιος, Αναστασία, Τάσος, Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά (Κυριακή του Πάσχα)"
+has_line out "0505Αναστάσιος, Αναστασία, Τάσος, Ανέστης"
 has_line out "0506Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)"
 has_line out "0507Μάρκος (Αποστόλου Μάρκου)"
 run 0 --table "$table" 2025
@@ -35,7 +35,7 @@ sort -c -s -k1.1,1.4 "$scratch/out" || fail "lines out of date order"
 
 # Twelve months from 31 December: next year's Easter.
 run 0 --table "$table" --from 2025-12-31
-has_line out "0412Αναστάσιος, Αναστασία, Τάσος, Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά (Κυριακή του Πάσχα)"
+has_line out "0412Αναστάσιος, Αναστασία, Τάσος, Ανέστης"
 
 # A malformed line: file, line and what is wrong; nothing printed on stdout.
 printf '# test\n0 Αναστάσιος\n\n+7x Θωμάς\n+8 never read\n' >"$scratch/bad.dat"

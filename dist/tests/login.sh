@@ -61,7 +61,7 @@ case $(cat "$STUB_DIR/mode") in drwx------*) ;; *) fail "runtime folder open to 
 talvani-movable --from 2027-05-02 >"$tmp/expected"
 cat "$tmp/original" >>"$tmp/expected"
 cmp "$tmp/expected" "$STUB_DIR/read" || fail "composed file is not the movable lines followed by the user's file"
-head -n 1 "$STUB_DIR/read" | grep -qxF '0502Αναστάσιος, Αναστασία, Τάσος, Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά (Κυριακή του Πάσχα)' ||
+head -n 1 "$STUB_DIR/read" | grep -qxF '0502Αναστάσιος, Αναστασία, Τάσος, Ανέστης' ||
     fail "Easter 2027 is not the first line: $(head -n 1 "$STUB_DIR/read")"
 grep -qxF '0503Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)' "$STUB_DIR/read" || fail "St George not on 3 May 2027"
 cmp "$tmp/original" "$data/menoli.dat" || fail "the user's file changed"

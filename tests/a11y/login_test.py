@@ -25,7 +25,8 @@ LIBFAKETIME = (glob.glob("/usr/lib/*/faketime/libfaketime.so.1") or [""])[0]
 
 TODAY = datetime.date(2024, 5, 5)
 TOMORROW = TODAY + datetime.timedelta(days=1)
-EASTER = "Αναστάσιος, Αναστασία, Τάσος, Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά (Κυριακή του Πάσχα)"
+EASTER = ["Αναστάσιος, Αναστασία, Τάσος, Ανέστης", "Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά",
+          "(Κυριακή του Πάσχα)"]
 EASTER_MONDAY = ["(Δευτέρα του Πάσχα)", "Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)"]
 
 
@@ -115,15 +116,15 @@ class LoginOnEaster(unittest.TestCase):
 
     def test_movable_feasts_first_then_the_users_lines(self):
         window = self.show("0505Δικός μου\n0506Δική μου\n0507Μεθαύριο\n")
-        self.assertLists(window, [EASTER, "Δικός μου"], EASTER_MONDAY + ["Δική μου"])
+        self.assertLists(window, EASTER + ["Δικός μου"], EASTER_MONDAY + ["Δική μου"])
 
     def test_ctrl_z_in_the_users_file_leaves_the_movable_feasts(self):
         window = self.show("0505Δικός μου\n\x1a\n0506never read\n")
-        self.assertLists(window, [EASTER, "Δικός μου"], EASTER_MONDAY)
+        self.assertLists(window, EASTER + ["Δικός μου"], EASTER_MONDAY)
 
     def test_error_in_the_users_file_leaves_the_movable_feasts(self):
         window = self.show("1a05not a date\n0505never read\n")
-        self.assertLists(window, [EASTER], EASTER_MONDAY)
+        self.assertLists(window, EASTER, EASTER_MONDAY)
 
 
 if __name__ == "__main__":
