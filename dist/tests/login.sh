@@ -177,6 +177,11 @@ echo "+7x broken" >"$usr/share/talvani/movable.dat"
 login XDG_RUNTIME_DIR="$tmp/runtime"
 ran_in "$data"
 grep -q "movable.dat:1: error: '+7x' is not a number of days" "$tmp/out" || fail "no word of the broken table: $(cat "$tmp/out")"
+# And without a file of the user's, the installed one as it is.
+mv "$data/menoli.dat" "$tmp/aside"
+login XDG_RUNTIME_DIR="$tmp/runtime"
+ran_in "$share"
+mv "$tmp/aside" "$data/menoli.dat"
 cp "$tmp/movable.dat" "$usr/share/talvani/movable.dat"
 
 
