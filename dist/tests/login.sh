@@ -184,12 +184,13 @@ ran_in "$share"
 mv "$tmp/aside" "$data/menoli.dat"
 cp "$tmp/movable.dat" "$usr/share/talvani/movable.dat"
 
-
 # The daily start shows the notice only on a day that has had none: not
 # after a login start that day, once the next day, and not twice. The
 # login start always shows it. The day is kept once the state folder is
 # there (talvani-autostart on makes it), where XDG_STATE_HOME says when it
-# is an absolute path.
+# is an absolute path. (Run from the scratch folder, so that a relative
+# path followed in error writes nothing elsewhere.)
+cd "$tmp"
 for where in "" "XDG_STATE_HOME=.local/state" "XDG_STATE_HOME=$tmp/state"; do
     case $where in
     *=/*) kept=${where#*=}/talvani ;;
@@ -238,4 +239,10 @@ for end in close crash; do
     rm -f "$hold"
     login XDG_RUNTIME_DIR="$tmp/runtime"
 done
+
+# Where no lock can be taken, the notice shows all the same.
+mkdir "$tmp/noflock"
+printf '#!/bin/sh\nexit 127\n' >"$tmp/noflock/flock"
+chmod +x "$tmp/noflock/flock"
+login XDG_RUNTIME_DIR="$tmp/runtime" PATH="$tmp/noflock:$PATH"
 exit 0
