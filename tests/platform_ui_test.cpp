@@ -64,6 +64,28 @@ TEST(ErrorReport, IsAPlainTextCriticalBox) {
     EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
+// A report may come while the user types into another window: it stays
+// modal and above the others, and leaves them the keyboard.
+TEST(ErrorReport, ModalAndAboveWithoutTakingTheFocus) {
+    const TestApplication app({});
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowFlags flags;
+    bool showsWithoutActivating = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        modality = box->windowModality();
+        flags = box->windowFlags();
+        showsWithoutActivating = box->testAttribute(Qt::WA_ShowWithoutActivating);
+        box->accept();
+    });
+    ShowErrorReport(QStringLiteral("x"));
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(showsWithoutActivating);
+}
+
 // The real message box, open when the program is told to end, closes.
 TEST(ErrorReport, TerminateClosesAnOpenReport) {
     const TestApplication app({});

@@ -22,7 +22,7 @@ STUB
 chmod +x "$tmp/stub/talvani"
 PATH=$tmp/stub:$tmp/root/usr/bin:$PATH
 export PATH
-unset XDG_DATA_HOME XDG_CONFIG_HOME DBUS_SESSION_BUS_ADDRESS
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_STATE_HOME DBUS_SESSION_BUS_ADDRESS
 # No user manager to be reached: the one of whoever runs the tests must not
 # see the scratch units.
 mkdir -m 700 "$tmp/run"
@@ -38,6 +38,8 @@ ran_in() {
     [ -e "$STUB_LOG" ] || fail "talvani did not start from $1"
     [ "$(cat "$STUB_LOG")" = "$(cd "$2" && pwd -P)" ] ||
         fail "talvani from $1 ran in $(cat "$STUB_LOG"), not in $2"
+    # Until it has ended, the next start would show nothing.
+    flock "$XDG_RUNTIME_DIR/talvani" true
 }
 export STUB_LOG=$tmp/log
 
@@ -51,9 +53,11 @@ launch() {
     ran_in "$entry" "$dir"
 }
 
-# The shipped entry follows XDG_DATA_HOME, making the directory if need be.
-launch "$share/talvani-autostart.desktop" "$tmp/data/talvani" \
+# The shipped entry, before the user has a name-day file, shows the
+# installed one from the runtime folder and makes no folder of the user's.
+launch "$share/talvani-autostart.desktop" "$XDG_RUNTIME_DIR/talvani" \
     HOME="$tmp/nohome" XDG_DATA_HOME="$tmp/data"
+[ ! -e "$tmp/nohome" ] && [ ! -e "$tmp/data" ] || fail "the entry made a folder of the user's"
 
 # Switched on for a new user: sample file and entry are copied, the daily
 # timer is written and enabled, and the user is told it starts with the
@@ -64,6 +68,7 @@ grep -q "next graphical session" "$tmp/out" || fail "without a user manager, on 
 user_entry=$home/.config/autostart/$app_id.desktop
 cmp "$share/talvani-autostart.desktop" "$user_entry" || fail "entry not copied"
 cmp "$share/menoli.dat" "$home/.local/share/talvani/menoli.dat" || fail "sample file not copied"
+[ -d "$home/.local/state/talvani" ] || fail "no state folder for the day of the last notice"
 # With a file of the user's, talvani runs where talvani-login joins it
 # with the movable feasts.
 launch "$user_entry" "$XDG_RUNTIME_DIR/talvani" HOME="$home"
@@ -76,12 +81,20 @@ service=$units/talvani.service
 grep -qx 'OnCalendar=\*-\*-\* 09:00' "$timer" || fail "timer not at 09:00: $(grep OnCalendar "$timer")"
 out=$(systemd-analyze --user --man=no verify "$timer" "$service" 2>&1) || fail "systemd-analyze verify: $out"
 [ -z "$out" ] || fail "systemd-analyze verify: $out"
-# The service's command, as the user manager runs it (without a shell).
-command=$(sed -n 's/^ExecStart="\(.*\)"$/\1/p' "$service")
-rm -f "$STUB_LOG"
+# The service's command, as the user manager runs it (without a shell):
+# the daily start, which after the login start above shows nothing that
+# day, and shows the notice the next.
+command=$(sed -n 's/^ExecStart="\(.*\)" --daily$/\1/p' "$service")
+[ -n "$command" ] || fail "the service does not run talvani-login --daily: $(grep ExecStart "$service")"
 # The user manager gives its services the session's runtime folder.
-(cd / && env -i HOME="$home" PATH="$PATH" STUB_LOG="$STUB_LOG" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$command") ||
-    fail "the service's command $command failed"
+daily() {
+    (cd / && env -i HOME="$home" PATH="$PATH" STUB_LOG="$STUB_LOG" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+        faketime -f "$1" "$command" --daily) || fail "the service's command $command failed"
+}
+rm -f "$STUB_LOG"
+daily +0d
+[ ! -e "$STUB_LOG" ] || fail "the daily start showed a second notice on the day of a login"
+daily +1d
 ran_in "$service" "$XDG_RUNTIME_DIR/talvani"
 
 # Switched on again with another time, the timer moves and the user's own
@@ -118,3 +131,4 @@ for f in "$timer" "$service" "$units/graphical-session.target.wants/talvani.time
     [ ! -e "$f" ] && [ ! -L "$f" ] || fail "$f still there after off"
 done
 [ -e "$home/.local/share/talvani/menoli.dat" ] || fail "off removed the name-day file"
+[ ! -e "$home/.local/state/talvani" ] || fail "the state folder still there after off: $(ls "$home/.local/state/talvani")"

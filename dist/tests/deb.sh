@@ -50,7 +50,8 @@ for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
          share/man/man1/talvani-login.1.gz share/man/man1/talvani-autostart.1.gz \
          share/doc/talvani/copyright share/doc/talvani/changelog.gz \
          share/talvani/menoli.dat share/talvani/talvani-autostart.desktop \
-         share/talvani/names.dat share/talvani/feasts.dat share/talvani/commonest.dat; do
+         share/talvani/names.dat share/talvani/feasts.dat share/talvani/commonest.dat \
+         share/talvani/folders.sh; do
     grep -qx "/usr/$f" "$tmp/paths" || fail "package lacks /usr/$f"
 done
 ! grep -v '^/usr' "$tmp/paths" || fail "files outside /usr"
@@ -93,7 +94,7 @@ apt install --no-install-recommends "$deb"
 home=$tmp/home
 mkdir -m 700 "$home" "$tmp/run"
 run() {
-    env -u DBUS_SESSION_BUS_ADDRESS -u XDG_DATA_HOME -u XDG_CONFIG_HOME PATH=/usr/bin:/bin \
+    env -u DBUS_SESSION_BUS_ADDRESS -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_STATE_HOME PATH=/usr/bin:/bin \
         HOME="$home" XDG_RUNTIME_DIR="$tmp/run" "$@" >"$tmp/out" 2>&1 ||
         { cat "$tmp/out"; fail "$* failed"; }
 }

@@ -21,7 +21,7 @@ for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
          man/man1/talvani.1 man/man1/talvani-check.1 \
          man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
          man/man1/talvani-movable.1 man/man5/talvani-movable.5 \
-         talvani/talvani-autostart.desktop talvani/movable.dat \
+         talvani/talvani-autostart.desktop talvani/movable.dat talvani/folders.sh \
          talvani/names.dat talvani/feasts.dat talvani/commonest.dat \
          doc/talvani/copyright doc/talvani/changelog; do
     [ -s "$usr/share/$f" ] || fail "share/$f missing or empty"

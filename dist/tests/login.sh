@@ -1,7 +1,9 @@
 #!/bin/sh
-# talvani-login joins this year's movable feasts and the user's own file in
-# a private folder of the session, and runs talvani there; the user's file
-# and data folder stay as they are.
+# talvani-login joins this year's movable feasts and the user's own file (or,
+# until there is one, the installed file) in a private folder of the
+# session, and runs talvani there; the user's file and data folder stay as
+# they are. The daily start shows a notice only on a day without one, and
+# no start shows one while another is open.
 # Usage: login.sh BUILD_DIR
 set -eu
 build=$1
@@ -12,55 +14,113 @@ fail() { echo "login: $*" >&2; exit 1; }
 DESTDIR=$tmp/root cmake --install "$build" --prefix /usr >/dev/null
 usr=$tmp/root/usr
 
-# A stand-in for talvani that keeps where it ran and what it read there.
+# A stand-in for talvani that keeps where it ran and what it read there,
+# and, given STUB_HOLD, stays while that file is there, as an open notice
+# does. What it starts does not inherit the descriptors it was given, as
+# with talvani.
 mkdir "$tmp/stub"
 cat >"$tmp/stub/talvani" <<'STUB'
 #!/bin/sh
+echo $$ >"$STUB_DIR/pid"
 pwd -P >"$STUB_DIR/cwd"
 ls -ld . >"$STUB_DIR/mode"
 cp menoli.dat "$STUB_DIR/read" 2>/dev/null || rm -f "$STUB_DIR/read"
+while [ -e "${STUB_HOLD:-/nonexistent}" ]; do sleep 0.05 9<&-; done
 STUB
 chmod +x "$tmp/stub/talvani"
 PATH=$tmp/stub:$usr/bin:$PATH
 export PATH STUB_DIR="$tmp/seen"
+hold=$tmp/hold
 mkdir "$STUB_DIR"
-unset XDG_DATA_HOME XDG_RUNTIME_DIR
+unset XDG_DATA_HOME XDG_STATE_HOME XDG_RUNTIME_DIR
 export HOME="$tmp/home" TMPDIR="$tmp/tmpdir"
-mkdir -p "$TMPDIR"
+mkdir -p "$TMPDIR" "$HOME"
 data=$HOME/.local/share/talvani
+state=$HOME/.local/state/talvani
+share=$usr/share/talvani
 
-# login [VAR=VALUE...]: runs talvani-login on 2 May 2027 (Easter Sunday),
-# the notice's arguments passed through.
-login() {
+# login [VAR=VALUE...] [--daily]: runs talvani-login at $DAY (by default
+# 2 May 2027, Easter Sunday), the notice's arguments passed through, and
+# checks that talvani ran; quiet does the same and checks that it did not.
+DAY='2027-05-02 09:00:00'
+run_login() {
     rm -f "$STUB_DIR"/*
-    env "$@" faketime -f '@2027-05-02 09:00:00' talvani-login 500 x >"$tmp/out" 2>&1 ||
+    daily=""
+    for arg; do
+        case $arg in
+        *=*) set -- "$@" "$arg" ;;
+        --daily) daily=--daily ;;
+        esac
+        shift
+    done
+    env "$@" faketime -f "@$DAY" talvani-login $daily 500 x >"$tmp/out" 2>&1 ||
         fail "talvani-login failed: $(cat "$tmp/out")"
+}
+login() {
+    run_login "$@"
     [ -e "$STUB_DIR/cwd" ] || fail "talvani did not run: $(cat "$tmp/out")"
+}
+quiet() {
+    run_login "$@"
+    [ ! -e "$STUB_DIR/cwd" ] || fail "talvani ran on $DAY ($*)"
 }
 ran_in() {
     [ "$(cat "$STUB_DIR/cwd")" = "$(cd "$1" && pwd -P)" ] || fail "talvani ran in $(cat "$STUB_DIR/cwd"), not in $1"
 }
+# Every file and folder under the home, with its time and size.
+home_listing() {
+    find "$HOME" -printf '%p %y %s %T@\n' | sort
+}
 
-# No file of the user's: talvani runs in the data folder, to say so.
-login
+# No file of the user's: the installed name days joined with the movable
+# feasts, as for a user who has copied them, and nothing written in the
+# home.
+mkdir -m 700 "$tmp/runtime"
+home_listing >"$tmp/home-before"
+talvani-movable --from 2027-05-02 --join "$share/menoli.dat" --output "$tmp/installed"
+for runtime in "$tmp/runtime" ""; do
+    login XDG_RUNTIME_DIR="$runtime"
+    cmp "$tmp/installed" "$STUB_DIR/read" || fail "first run (runtime '$runtime'): not the movable lines merged into the installed file"
+    home_listing | diff "$tmp/home-before" - || fail "first run (runtime '$runtime') wrote in the home"
+done
+[ -z "$(ls "$TMPDIR")" ] || fail "temporary folder left behind: $(ls "$TMPDIR")"
+# The same with the daily start, which keeps the day of the notice only
+# in the state folder: with no such folder, it makes one and nothing else.
+login XDG_RUNTIME_DIR="$tmp/runtime" --daily
+cmp "$tmp/installed" "$STUB_DIR/read" || fail "first daily run: not the installed file"
+[ "$(cd "$HOME" && find . -mindepth 1 | sort | tr '\n' ' ')" = \
+  "./.local ./.local/state ./.local/state/talvani ./.local/state/talvani/last-notice " ] ||
+    fail "the daily start wrote more than the day of its notice: $(cd "$HOME" && find .)"
+[ "$(cat "$state/last-notice")" = 2027-05-02 ] || fail "the daily start kept $(cat "$state/last-notice")"
+rm -r "$HOME/.local"
+
+# The installed file is found from the program's own place, also when it
+# is started by a relative path.
+rm -f "$STUB_DIR"/*
+(cd "$usr/bin" && XDG_RUNTIME_DIR="$tmp/runtime" faketime -f "@$DAY" ./talvani-login >/dev/null)
+cmp "$tmp/installed" "$STUB_DIR/read" || fail "started as ./talvani-login: not the installed file"
+
+# A name-day file of the user's that is no regular file is talvani's to
+# report, in the data folder.
+mkdir -p "$data"
+ln -s nowhere "$data/menoli.dat"
+login XDG_RUNTIME_DIR="$tmp/runtime"
 ran_in "$data"
-[ ! -e "$STUB_DIR/read" ] || fail "a name-day file appeared in the data folder"
+rm "$data/menoli.dat"
 
 # The user's file with an error, Windows-1253, CR LF, a Ctrl-Z and no last
 # line end.
 printf '0502Δικός μου\r\n0503\341\353\353\357\r\n1a01error\n0504after the error\n\032\n0505after Ctrl-Z' >"$data/menoli.dat"
 cp -p "$data/menoli.dat" "$tmp/original"
 ls -la --time-style=full-iso "$data" >"$tmp/data-before"
-mkdir -m 700 "$tmp/runtime"
 login XDG_RUNTIME_DIR="$tmp/runtime"
 ran_in "$tmp/runtime/talvani"
 case $(cat "$STUB_DIR/mode") in drwx------*) ;; *) fail "runtime folder open to others: $(cat "$STUB_DIR/mode")" ;; esac
 
-# The movable lines of the twelve months from that day, then the user's file
-# byte for byte; the user's file and folder as they were.
-talvani-movable --from 2027-05-02 >"$tmp/expected"
-cat "$tmp/original" >>"$tmp/expected"
-cmp "$tmp/expected" "$STUB_DIR/read" || fail "composed file is not the movable lines followed by the user's file"
+# The movable lines of the twelve months from that day merged into the
+# user's file; the user's file and folder as they were.
+talvani-movable --from 2027-05-02 --join "$tmp/original" --output "$tmp/expected"
+cmp "$tmp/expected" "$STUB_DIR/read" || fail "composed file is not the movable lines merged into the user's file"
 head -n 1 "$STUB_DIR/read" | grep -qxF '0502Αναστάσιος, Αναστασία, Τάσος, Ανέστης' ||
     fail "Easter 2027 is not the first line: $(head -n 1 "$STUB_DIR/read")"
 grep -qxF '0503Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)' "$STUB_DIR/read" || fail "St George not on 3 May 2027"
@@ -72,6 +132,15 @@ ls "$tmp/runtime/talvani" | grep -qvx menoli.dat && fail "files left in the runt
 movable=$(talvani-movable --from 2027-05-02 | wc -l)
 stop=$(talvani-check "$STUB_DIR/read" | sed -n 's/.*: the program stops at line \([0-9]*\) after \([0-9]*\) entries.*/\1 \2/p')
 [ "$stop" = "$((movable + 3)) $((movable + 2))" ] || fail "reading stops at '$stop', expected after $movable movable lines and 2 of the user's"
+
+# XDG_DATA_HOME names the folder of the user's file when it is an absolute
+# path; a relative one is ignored.
+mkdir -p "$tmp/xdg/talvani"
+echo "0502Αλλού" >"$tmp/xdg/talvani/menoli.dat"
+login XDG_RUNTIME_DIR="$tmp/runtime" XDG_DATA_HOME="$tmp/xdg"
+grep -qxF "0502Αλλού" "$STUB_DIR/read" || fail "XDG_DATA_HOME not followed"
+(cd "$tmp" && login XDG_RUNTIME_DIR="$tmp/runtime" XDG_DATA_HOME=xdg)
+cmp "$tmp/expected" "$STUB_DIR/read" || fail "a relative XDG_DATA_HOME was followed"
 
 # Without a runtime folder, a private temporary one, gone afterwards.
 login
@@ -100,9 +169,89 @@ login XDG_RUNTIME_DIR="$tmp/runtime"
 [ "$(head -n 1 "$STUB_DIR/read")" = "0502Δικό μου Πάσχα" ] || fail "the user's movable table is not used: $(head -n 1 "$STUB_DIR/read")"
 rm "$data/movable.dat"
 
-# A broken movable table: the user's file as it is, and the reason on stderr.
+# A broken movable table of the user's: the installed one stands in, and
+# the first line of today's list says where the fault is.
+printf '0 Δικό μου Πάσχα\n+7x Θωμάς\n' >"$data/movable.dat"
+login XDG_RUNTIME_DIR="$tmp/runtime"
+ran_in "$tmp/runtime/talvani"
+[ "$(head -n 1 "$STUB_DIR/read")" = "0502movable.dat, γραμμή 2: λάθος" ] ||
+    fail "the broken table is not told: $(head -n 1 "$STUB_DIR/read")"
+grep -q '^0502Αναστάσιος' "$STUB_DIR/read" || fail "the installed table did not stand in"
+! grep -q 'Δικό μου Πάσχα' "$STUB_DIR/read" || fail "lines of the broken table used"
+rm "$data/movable.dat"
+
+# A broken installed table: the user's file as it is, and the reason on stderr.
+cp "$usr/share/talvani/movable.dat" "$tmp/movable.dat"
 echo "+7x broken" >"$usr/share/talvani/movable.dat"
 login XDG_RUNTIME_DIR="$tmp/runtime"
 ran_in "$data"
 grep -q "movable.dat:1: error: '+7x' is not a number of days" "$tmp/out" || fail "no word of the broken table: $(cat "$tmp/out")"
+# And without a file of the user's, the installed one as it is.
+mv "$data/menoli.dat" "$tmp/aside"
+login XDG_RUNTIME_DIR="$tmp/runtime"
+ran_in "$share"
+mv "$tmp/aside" "$data/menoli.dat"
+cp "$tmp/movable.dat" "$usr/share/talvani/movable.dat"
+
+# The daily start shows the notice only on a day that has had none: not
+# after a login start that day, once the next day, and not twice. The
+# login start always shows it. The day is kept once the state folder is
+# there (talvani-autostart on makes it), where XDG_STATE_HOME says when it
+# is an absolute path. (Run from the scratch folder, so that a relative
+# path followed in error writes nothing elsewhere.)
+cd "$tmp"
+for where in "" "XDG_STATE_HOME=.local/state" "XDG_STATE_HOME=$tmp/state"; do
+    case $where in
+    *=/*) kept=${where#*=}/talvani ;;
+    *) kept=$state ;;
+    esac
+    rm -rf "$state" "$tmp/state"
+    mkdir -p "$kept"
+    DAY='2027-05-02 08:00:00'
+    login $where
+    DAY='2027-05-02 23:59:00'
+    quiet $where --daily
+    login $where
+    DAY='2027-05-03 00:00:01'
+    login $where --daily
+    [ "$(cat "$kept/last-notice")" = 2027-05-03 ] || fail "$where: kept $(cat "$kept/last-notice")"
+    quiet $where --daily
+    [ "$(ls "$kept")" = last-notice ] || fail "$where: left in the state folder: $(ls "$kept")"
+done
+rm -rf "$tmp/state"
+DAY='2027-05-02 09:00:00'
+
+# One notice at a time: while one is open, a second start, login or daily,
+# ends at once with status 0 and shows nothing; once it has closed, or its
+# process has died, the next one shows.
+first() {
+    touch "$hold"
+    rm -f "$STUB_DIR"/*
+    env STUB_HOLD="$hold" XDG_RUNTIME_DIR="$tmp/runtime" faketime -f "@$DAY" talvani-login 500 x >/dev/null 2>&1 &
+    i=0
+    while [ ! -s "$STUB_DIR/pid" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    [ -s "$STUB_DIR/pid" ] || fail "the first notice did not start"
+    cp "$STUB_DIR/pid" "$tmp/first"
+}
+for end in close crash; do
+    first
+    for second in "" --daily; do
+        DAY='2027-05-04 09:00:00'
+        quiet XDG_RUNTIME_DIR="$tmp/runtime" $second
+    done
+    DAY='2027-05-02 09:00:00'
+    case $end in
+    close) rm "$hold" ;;
+    crash) kill -KILL "$(cat "$tmp/first")" ;;
+    esac
+    wait
+    rm -f "$hold"
+    login XDG_RUNTIME_DIR="$tmp/runtime"
+done
+
+# Where no lock can be taken, the notice shows all the same.
+mkdir "$tmp/noflock"
+printf '#!/bin/sh\nexit 127\n' >"$tmp/noflock/flock"
+chmod +x "$tmp/noflock/flock"
+login XDG_RUNTIME_DIR="$tmp/runtime" PATH="$tmp/noflock:$PATH"
 exit 0

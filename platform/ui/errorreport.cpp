@@ -25,6 +25,15 @@ void ShowMessageBox(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // A report can come at login, while the user is typing elsewhere: it
+    // opens above the other windows but leaves them the keyboard, so that
+    // no key meant for them, a Return least of all, dismisses it unread.
+    // It stays until it is clicked. Refusing the focus is what openbox
+    // goes by; window managers that guard against focus stealing go by
+    // the request to be shown without activation.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    box.setAttribute(Qt::WA_ShowWithoutActivating);
     OpenBoxes().push_back(&box);
     box.exec();
     std::erase(OpenBoxes(), &box);

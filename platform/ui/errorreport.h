@@ -3,8 +3,9 @@
 #include <QString>
 
 // The error report: a modal message box owned by the application, with the
-// application title as caption, the error icon and one OK button. The text
-// is the error's message with the full stop rule applied.
+// application title as caption, the error icon and one OK button, kept
+// above other windows without taking the keyboard focus from them. The
+// text is the error's message with the full stop rule applied.
 void ShowErrorReport(const QString& message);
 
 // The caption of every report: the application title.

@@ -25,9 +25,11 @@ LIBFAKETIME = (glob.glob("/usr/lib/*/faketime/libfaketime.so.1") or [""])[0]
 
 TODAY = datetime.date(2024, 5, 5)
 TOMORROW = TODAY + datetime.timedelta(days=1)
-EASTER = ["Αναστάσιος, Αναστασία, Τάσος, Ανέστης", "Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά",
-          "(Κυριακή του Πάσχα)"]
-EASTER_MONDAY = ["(Δευτέρα του Πάσχα)", "Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)"]
+# Each day's names come first, the commonest leading; the feasts after them.
+EASTER = ["Αναστάσιος, Αναστασία, Τάσος, Ανέστης", "Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά"]
+EASTER_FEAST = ["(Κυριακή του Πάσχα)"]
+EASTER_MONDAY = ["Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)"]
+EASTER_MONDAY_FEAST = ["(Δευτέρα του Πάσχα)"]
 
 
 class LoginOnEaster(unittest.TestCase):
@@ -114,17 +116,18 @@ class LoginOnEaster(unittest.TestCase):
         lists = {name: lines_of(node) for name, node in lists_of(window).items()}
         self.assertEqual(lists, {"Σήμερα": today, "Αύριο": tomorrow})
 
-    def test_movable_feasts_first_then_the_users_lines(self):
+    def test_movable_names_first_then_the_users_lines_then_the_feasts(self):
         window = self.show("0505Δικός μου\n0506Δική μου\n0507Μεθαύριο\n")
-        self.assertLists(window, EASTER + ["Δικός μου"], EASTER_MONDAY + ["Δική μου"])
+        self.assertLists(window, EASTER + ["Δικός μου"] + EASTER_FEAST,
+                         EASTER_MONDAY + ["Δική μου"] + EASTER_MONDAY_FEAST)
 
     def test_ctrl_z_in_the_users_file_leaves_the_movable_feasts(self):
         window = self.show("0505Δικός μου\n\x1a\n0506never read\n")
-        self.assertLists(window, EASTER + ["Δικός μου"], EASTER_MONDAY)
+        self.assertLists(window, EASTER + ["Δικός μου"] + EASTER_FEAST, EASTER_MONDAY + EASTER_MONDAY_FEAST)
 
     def test_error_in_the_users_file_leaves_the_movable_feasts(self):
         window = self.show("1a05not a date\n0505never read\n")
-        self.assertLists(window, EASTER, EASTER_MONDAY)
+        self.assertLists(window, EASTER + EASTER_FEAST, EASTER_MONDAY + EASTER_MONDAY_FEAST)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ import datetime
 import os
 import re
 import signal
+import threading
 import time
 import unittest
 
@@ -22,6 +23,8 @@ TODAY_LIST = (0, 56, CLIENT_W, 161)
 TOMORROW_LIST = (0, 200, CLIENT_W, 305)
 TODAY_DATE_LINE = (64, 28, 345, 53)
 CREDIT_LINE = (80, 14)
+# The report's OK button, from the bottom right corner of the box.
+OK_FROM_RIGHT, OK_FROM_BOTTOM = 50, 25
 
 
 def line(day, text):
@@ -304,8 +307,37 @@ class CloseUnderReport(XTestCase):
         self.assertGreaterEqual(ended, dismissed + FADE_MS / 1000, "ended without a fade")
 
 
+class KeyLog:
+    """A window of the user's, xev's, that logs the keys it is given."""
+
+    def __init__(self, test):
+        self._keys = []
+        self._proc = test.spawn(["xev", "-geometry", "300x200+10+10", "-event", "keyboard"],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+        found = wait_for(lambda: test.tool("xdotool", "search", "--onlyvisible", "--name",
+                                           "^Event Tester$", check=False).split(), 10)
+        test.assertTrue(found, "no xev window")
+        self.window = int(found[0])
+
+    def _read(self):
+        press = False
+        for line in self._proc.stdout:
+            if line.startswith("KeyPress event"):
+                press = True
+            elif press and "keysym" in line:
+                m = re.search(r"keysym 0x[0-9a-f]+, (\w+)\)", line)
+                self._keys.append(m.group(1) if m else line.strip())
+                press = False
+
+    def pressed(self):
+        return list(self._keys)
+
+
 class Focus(XTestCase):
-    """The notice leaves the keyboard with the user and stays in sight."""
+    """The notice and its error reports leave the keyboard with the user and
+    stay in sight."""
 
     def test_a_maximised_window_keeps_the_focus_under_the_notice(self):
         self.spawn(["xmessage", "-geometry", "300x200+10+10", "the user's window"],
@@ -326,9 +358,7 @@ class Focus(XTestCase):
         self.assertEqual(self.prop(w, "_NET_WM_USER_TIME"), "0")
         self.assertIn("_NET_WM_STATE_ABOVE", self.prop(w, "_NET_WM_STATE") or "")
         self.assertIsNone(self.prop(w, "WM_TRANSIENT_FOR"), "marked transient: taskbars skip it")
-        stacking = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+",
-                                                   self.tool("xprop", "-root",
-                                                             "_NET_CLIENT_LIST_STACKING"))]
+        stacking = self.stacking()
         self.assertGreater(stacking.index(w), stacking.index(user), "the notice is underneath")
         self.assertIn("IsViewable", self.tool("xwininfo", "-id", str(w)))
 
@@ -339,9 +369,51 @@ class Focus(XTestCase):
         self.close_request(w)
         self.assertEqual(self.wait_exit(p, 3)[0], 0)
 
+    def test_a_report_leaves_the_keys_with_the_user(self):
+        user = KeyLog(self)
+        self.tool("xdotool", "windowactivate", "--sync", str(user.window))
+        self.assertEqual(self.active_window(), user.window)
+
+        self.write_names([])
+        p, _ = self.launch("abc", "x")
+        box = self.wait_window(BOX_CAPTION, p)
+        time.sleep(0.5)
+        self.assertEqual(self.active_window(), user.window, "the report took the focus")
+        state = self.prop(box, "_NET_WM_STATE") or ""
+        self.assertIn("_NET_WM_STATE_ABOVE", state)
+        self.assertIn("_NET_WM_STATE_MODAL", state)
+        stacking = self.stacking()
+        self.assertGreater(stacking.index(box), stacking.index(user.window),
+                           "the report is underneath")
+
+        # Typing, Return included, goes on reaching the user's window and
+        # leaves the report open.
+        self.tool("xdotool", "type", "--delay", "50", "ab")
+        self.tool("xdotool", "key", "Return")
+        self.assertTrue(wait_for(lambda: user.pressed() == ["a", "b", "Return"], 5),
+                        "keys seen by the user's window: %s" % user.pressed())
+        time.sleep(1)
+        self.assert_running(p, "after the keys")
+        self.assertEqual(self.windows(BOX_CAPTION), [box], "a key closed the report")
+        self.assertEqual(self.active_window(), user.window)
+
+        # A click on its button closes it.
+        _, _, width, height = self.frame_geometry(box)
+        self.click(box, width - OK_FROM_RIGHT, height - OK_FROM_BOTTOM)
+        w = self.wait_window(MAIN_CAPTION, p)
+        self.assertTrue(wait_for(lambda: not self.windows(BOX_CAPTION), 3), "the report stays")
+        self.assertEqual(self.active_window(), user.window)
+        self.close_request(w)
+        self.assertEqual(self.wait_exit(p, 3)[0], 0)
+
     def active_window(self):
         m = re.search(r"0x[0-9a-f]+", self.tool("xprop", "-root", "_NET_ACTIVE_WINDOW"))
         return int(m.group(0), 16) if m else None
+
+    def stacking(self):
+        """The managed windows, bottom first."""
+        return [int(v, 16) for v in re.findall(r"0x[0-9a-f]+",
+                                               self.tool("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
 
 
 class BadInterval(XTestCase):
