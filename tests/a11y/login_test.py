@@ -54,14 +54,22 @@ class LoginOnEaster(unittest.TestCase):
     def tearDownClass(cls):
         cls.session.close()
 
-    def show(self, user_file):
+    def show(self, user_file, user_table=None):
         """Starts the notice through talvani-login on TODAY with user_file as
-        the user's name days; returns its window with the lists filled,
-        pressing away an error box on the way."""
+        the user's name days, and user_table as their movable table if given;
+        returns its window with the lists filled, pressing away an error box
+        on the way."""
         data = os.path.join(self.session.dir, "data")
         os.makedirs(os.path.join(data, "talvani"), exist_ok=True)
         with open(os.path.join(data, "talvani", "menoli.dat"), "wb") as f:
             f.write(user_file.encode("utf-8"))
+        table = os.path.join(data, "talvani", "movable.dat")
+        if user_table is None:
+            if os.path.exists(table):
+                os.remove(table)
+        else:
+            with open(table, "wb") as f:
+                f.write(user_table.encode("utf-8"))
         env = dict(self.session.env, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                    HOME=self.session.dir, XDG_DATA_HOME=data,
                    PATH=self.bin + os.pathsep + os.environ["PATH"],
@@ -124,6 +132,11 @@ class LoginOnEaster(unittest.TestCase):
     def test_ctrl_z_in_the_users_file_leaves_the_movable_feasts(self):
         window = self.show("0505Δικός μου\n\x1a\n0506never read\n")
         self.assertLists(window, EASTER + ["Δικός μου"] + EASTER_FEAST, EASTER_MONDAY + EASTER_MONDAY_FEAST)
+
+    def test_a_broken_table_of_the_users_is_told_and_the_installed_one_shown(self):
+        window = self.show("0505Δικός μου\n", "0 Δικό μου Πάσχα\n+7x Θωμάς\n")
+        self.assertLists(window, ["movable.dat, γραμμή 2: λάθος"] + EASTER + ["Δικός μου"] + EASTER_FEAST,
+                         EASTER_MONDAY + EASTER_MONDAY_FEAST)
 
     def test_error_in_the_users_file_leaves_the_movable_feasts(self):
         window = self.show("1a05not a date\n0505never read\n")
