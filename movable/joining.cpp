@@ -84,6 +84,7 @@ std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_v
 
     // Lines of one day that land in one place go commonest first.
     std::vector<MovableLine> lines;
+    lines.reserve(movable.size());
     for (const DatedEntry& entry : movable)
         lines.push_back(ToMovableLine(entry, commonness));
     std::stable_sort(lines.begin(), lines.end(), [](const MovableLine& a, const MovableLine& b) {
