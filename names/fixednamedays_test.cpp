@@ -22,7 +22,7 @@ const ReadCase ReadCases[] = {
     {"BlankLinesSkipped", "\n  \t\n1206Νικόλαος\n\n", {{December / 6, "Νικόλαος"}}, ""},
     {"NoLineEndAtTheEnd", "1206Νικόλαος", {{December / 6, "Νικόλαος"}}, ""},
     // Άννα in the Greek code page of Windows.
-    {"Windows1253Line", "0725\xC1\xED\xED\xE1\n", {{July / 25, "Άννα"}}, ""},
+    {"Windows1253Line", "0725\xA2\xED\xED\xE1\n", {{July / 25, "Άννα"}}, ""},
     {"CtrlZEndsTheFile", "0101Βασίλειος\n\x1a" "0725Άννα\n", {{January / 1, "Βασίλειος"}}, ""},
     {"LeapDayKept", "0229Κασσιανός\n", {{February / 29, "Κασσιανός"}}, ""},
     {"DatesThatNeverComeLeftOut", "1301Α\n0631Β\n0001Γ\n0100Δ\n", {}, ""},

@@ -42,7 +42,7 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 // How far apart two sound keys may be for one to be suggested for the
 // other: one letter in a short name, two in a longer one.
 size_t NearnessLimit(std::string_view key) {
-    return key.size() <= 4 ? 1 : 2;
+    return key.size() <= 5 ? 1 : 2;
 }
 
 }  // namespace
@@ -122,6 +122,7 @@ void NameIndex::AddLines(const std::vector<DatedLine>& lines) {
 
 void NameIndex::AddKeys() {
     for (const std::string& folded : formOrder_) {
+        longestForm_ = std::max(longestForm_, folded.size());
         const std::string key = spelling_.SoundKeyOf(folded);
         if (key.empty())
             continue;
@@ -159,7 +160,12 @@ std::vector<NameDay> NameIndex::NameDaysOf(std::string_view form) const {
 }
 
 std::vector<std::string> NameIndex::NearestCalendarNames(std::string_view form, size_t count) const {
-    const std::string key = spelling_.SoundKeyOf(spelling_.Folded(form));
+    const std::string folded = spelling_.Folded(form);
+    // Text twice as long as the longest form is no misspelling of a name,
+    // though its doubled letters may make its key short.
+    if (folded.size() > 2 * longestForm_)
+        return {};
+    const std::string key = spelling_.SoundKeyOf(folded);
     if (key.empty())
         return {};
     const size_t limit = NearnessLimit(key);

@@ -69,5 +69,6 @@ private:
     std::vector<std::string> formOrder_;             // the folded forms as first met
     std::unordered_map<std::string, Names> byKey_;   // by sound key
     std::vector<std::string> keyOrder_;
+    size_t longestForm_ = 0;  // in bytes, folded
     std::unordered_map<std::string, std::vector<NameDay>> days_;  // by calendar name
 };

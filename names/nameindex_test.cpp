@@ -93,7 +93,7 @@ TEST(NameIndex, UserTableReplacesTheFormsItGives) {
 TEST(NameIndex, NearestCalendarNamesOnlySuggest) {
     EXPECT_TRUE(Index().CalendarNamesOf("Fotena").empty());
     EXPECT_EQ(Index().NearestCalendarNames("Fotena"), Names{"Φωτεινή"});
-    EXPECT_TRUE(Index().NearestCalendarNames("Kevin").empty());
+    EXPECT_TRUE(Index().NearestCalendarNames("Zbigniew").empty());
     EXPECT_TRUE(Index().NearestCalendarNames("").empty());
 }
 

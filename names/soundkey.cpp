@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+// At the end of a name oi is ω and η (Zoi), elsewhere the one sound οι.
+//
 // The key is written in lower case letters and three capitals for the
 // sounds that Latin spellings write in several ways: Y for the γ before
 // e and i (g, gh, y, j), X for χ and ξ (ch, kh, h, x, ks), T for θ (th).
@@ -81,7 +83,7 @@ private:
             Glide(c, next);
         else if (Next("ai"))
             Write("e", 2);
-        else if (Next("ei") || Next("oi"))
+        else if (Next("ei") || (Next("oi") && at_ + 2 < text_.size()))
             Write("i", 2);
         else if (Next("ou"))
             Write("u", 2);

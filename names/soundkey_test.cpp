@@ -35,7 +35,8 @@ const SameSoundCase SameSoundCases[] = {
     {"NuTauFirstAsD", {"ntinos", "dinos"}},
     {"NuTauOrNuDelta", {"andreas", "antreas"}},
     {"CAsK", {"kostas", "costas"}},
-    {"DoubleLetters", {"effrosyni", "efrosini", "ioannis", "ioanis"}},
+    {"DoubleLetters", {"effrosyni", "efrosini"}},
+    {"DoubleNu", {"ioannis", "ioanis"}},
     {"OmegaAsW", {"zoi", "zwi"}},
 };
 
@@ -64,6 +65,7 @@ const OtherSoundCase OtherSoundCases[] = {
     {"FinalVowels", "eleni", "elena"},
     {"XiIsNotKappa", "alexis", "alekis"},
     {"ThetaIsNotTau", "theodoros", "teodoros"},
+    {"OmegaEtaAtTheEndIsNotOmicronIota", "zoi", "zi"},
 };
 
 TEST(SoundKey, OtherNamesKeepApart) {
