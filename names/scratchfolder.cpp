@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
-#include <stdlib.h>
+#include <cstdlib>
 
 ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "talvani-names-XXXXXX").string();
