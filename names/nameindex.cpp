@@ -54,30 +54,31 @@ NameIndex::NameIndex(const std::vector<DatedLine>& lines, const std::vector<Name
     AddKeys();
 }
 
+void NameIndex::AddForm(std::string_view form, const std::string& calendarName) {
+    const std::string folded = spelling_.Folded(form);
+    if (folded.empty())
+        return;
+    auto [entry, added] = byForm_.try_emplace(folded);
+    if (added)
+        formOrder_.push_back(folded);
+    AddOnce(entry->second, calendarName);
+}
+
 void NameIndex::AddForms(const std::vector<NameRow>& names, const std::vector<NameRow>& userNames) {
-    const auto add = [this](const std::string& form, const std::string& calendarName) {
-        const std::string folded = spelling_.Folded(form);
-        if (folded.empty())
-            return;
-        auto [entry, added] = byForm_.try_emplace(folded);
-        if (added)
-            formOrder_.push_back(folded);
-        AddOnce(entry->second, calendarName);
-    };
     for (const NameRow& row : names)
-        add(row.Form, row.CalendarName);
+        AddForm(row.Form, row.CalendarName);
     std::unordered_set<std::string> replaced;
     for (const NameRow& row : userNames) {
         const std::string folded = spelling_.Folded(row.Form);
         if (replaced.insert(folded).second && byForm_.contains(folded))
             byForm_[folded].clear();
-        add(row.Form, row.CalendarName);
+        AddForm(row.Form, row.CalendarName);
     }
     // Each calendar name is a form of itself, unless a table says otherwise.
     for (const std::vector<NameRow>* table : {&names, &userNames})
         for (const NameRow& row : *table)
             if (!byForm_.contains(spelling_.Folded(row.CalendarName)))
-                add(row.CalendarName, row.CalendarName);
+                AddForm(row.CalendarName, row.CalendarName);
 }
 
 NameIndex::Names NameIndex::CalendarNamesOnLine(std::string_view name, const std::string& lineName) const {
@@ -94,7 +95,7 @@ NameIndex::Names NameIndex::CalendarNamesOnLine(std::string_view name, const std
 void NameIndex::AddLines(const std::vector<DatedLine>& lines) {
     // Forms only the lines give are added once all lines are read, so that
     // each line is read with the tables alone.
-    std::vector<std::pair<std::string, std::string>> lineForms;
+    std::vector<std::pair<std::string_view, std::string>> lineForms;
     for (const DatedLine& line : lines) {
         const std::vector<std::string_view> names = NamesOf(line.Text);
         if (names.empty())
@@ -111,13 +112,8 @@ void NameIndex::AddLines(const std::vector<DatedLine>& lines) {
             }
         }
     }
-    for (const auto& [form, calendarName] : lineForms) {
-        const std::string folded = spelling_.Folded(form);
-        auto [entry, added] = byForm_.try_emplace(folded);
-        if (added)
-            formOrder_.push_back(folded);
-        AddOnce(entry->second, calendarName);
-    }
+    for (const auto& [form, calendarName] : lineForms)
+        AddForm(form, calendarName);
 }
 
 void NameIndex::AddKeys() {

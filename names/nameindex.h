@@ -59,6 +59,7 @@ public:
 private:
     using Names = std::vector<std::string>;
 
+    void AddForm(std::string_view form, const std::string& calendarName);
     void AddForms(const std::vector<NameRow>& names, const std::vector<NameRow>& userNames);
     void AddLines(const std::vector<DatedLine>& lines);
     void AddKeys();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-// At the end of a name oi is ω and η (Zoi), elsewhere the one sound οι.
-//
 // The key is written in lower case letters and three capitals for the
 // sounds that Latin spellings write in several ways: Y for the γ before
 // e and i (g, gh, y, j), X for χ and ξ (ch, kh, h, x, ks), T for θ (th).
@@ -36,6 +34,7 @@ public:
     std::string Key() {
         while (at_ < text_.size())
             Step();
+        // Doubled letters sound once: Ioannis, Ioanis.
         std::string key;
         for (char c : key_)
             if (key.empty() || key.back() != c)
@@ -83,6 +82,8 @@ private:
             Glide(c, next);
         else if (Next("ai"))
             Write("e", 2);
+        // At the end of a name oi is ω and η (Zoi), elsewhere the one
+        // sound οι.
         else if (Next("ei") || (Next("oi") && at_ + 2 < text_.size()))
             Write("i", 2);
         else if (Next("ou"))
