@@ -43,6 +43,10 @@ locale=C.UTF-8
 run 0 --from 2027-01-01 katerina
 has_line out "2027-11-25  Thursday 25 November  $katerina"
 locale=el_GR.UTF-8
+# LC_TIME alone, as Talvani reads it.
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u LC_ALL HOME="$scratch/home" LANG=C.UTF-8 \
+    LC_TIME=el_GR.UTF-8 "$program" --from 2027-01-01 katerina >"$scratch/out"
+has_line out "2027-11-25  Πέμπτη 25 Νοεμβρίου  $katerina"
 
 # The twelve months from the day given: St George on Easter Monday in
 # 2027, Katerina in the next year's November from December on.
