@@ -98,6 +98,42 @@ TEST(CommonestNames, AreCalendarNamesListedOnce) {
     EXPECT_GE(seen.size(), 100);
 }
 
+// latin.dat: the forms other languages use, each with its calendar name.
+TEST(LatinTable, EachRowIsALatinFormAndACalendarName) {
+    const QHash<QString, QString> table = NamesTable();
+    for (const TableRow& row : ReadShippedTable("latin.dat")) {
+        ASSERT_EQ(row.fields.size(), 2) << row.where;
+        const QString& form = row.fields[0];
+        EXPECT_TRUE(IsCleanField(form)) << row.where;
+        for (const QChar c : form)
+            EXPECT_TRUE(c.isLetter() && c.script() == QChar::Script_Latin) << row.where << ": " << form.toStdString();
+        EXPECT_EQ(table.value(row.fields[1]), row.fields[1])
+            << row.where << ": " << row.fields[1].toStdString() << " is no calendar name";
+    }
+}
+
+// A form may stand for several names, but says so once for each.
+TEST(LatinTable, EachFormAndNameOnce) {
+    QHash<QString, std::string> seen;
+    for (const TableRow& row : ReadShippedTable("latin.dat")) {
+        const QString pair = row.fields.join(u'\t');
+        EXPECT_FALSE(seen.contains(pair)) << row.where << ": already at " << seen.value(pair);
+        seen.insert(pair, row.where);
+    }
+}
+
+// Of the commonest names, all that other languages have a form of: at
+// least a hundred.
+TEST(LatinTable, CoversTheCommonestNames) {
+    QSet<QString> named;
+    for (const TableRow& row : ReadShippedTable("latin.dat"))
+        named.insert(row.fields.value(1));
+    qsizetype covered = 0;
+    for (const QString& name : CommonestNames())
+        covered += named.contains(name) ? 1 : 0;
+    EXPECT_GE(covered, 100);
+}
+
 struct RankCase {
     const char* name;
     const char* higher;

@@ -43,6 +43,7 @@ done
 dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's|/$||' >"$tmp/paths"
 for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
          bin/talvani-movable share/talvani/movable.dat \
+         bin/talvani-when share/talvani/latin.dat share/man/man1/talvani-when.1.gz \
          share/man/man1/talvani-movable.1.gz share/man/man5/talvani-movable.5.gz \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
          share/icons/hicolor/scalable/apps/talvani.svg \
@@ -103,6 +104,9 @@ run talvani-check /usr/share/talvani/menoli.dat
 run talvani-movable --help
 run talvani-movable 2027
 grep -q '^0503' "$tmp/out" || fail "the installed talvani-movable gave no St George in 2027"
+run talvani-when --help
+run talvani-when --from 2027-01-01 George
+grep -q '^2027-05-03 ' "$tmp/out" || fail "the installed talvani-when gave no St George in 2027"
 run talvani-autostart on
 grep -q "next graphical session" "$tmp/out" || fail "talvani-autostart on without a user manager said: $(cat "$tmp/out")"
 units=$home/.config/systemd/user

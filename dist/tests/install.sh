@@ -13,16 +13,16 @@ fail() { echo "install: $*" >&2; exit 1; }
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-for f in talvani talvani-login talvani-autostart talvani-movable; do
+for f in talvani talvani-login talvani-autostart talvani-movable talvani-when; do
     [ -f "$usr/bin/$f" ] && [ -x "$usr/bin/$f" ] || fail "bin/$f missing or not executable"
 done
 for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
          icons/hicolor/scalable/apps/talvani.svg \
          man/man1/talvani.1 man/man1/talvani-check.1 \
          man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
-         man/man1/talvani-movable.1 man/man5/talvani-movable.5 \
+         man/man1/talvani-movable.1 man/man5/talvani-movable.5 man/man1/talvani-when.1 \
          talvani/talvani-autostart.desktop talvani/movable.dat talvani/folders.sh \
-         talvani/names.dat talvani/feasts.dat talvani/commonest.dat \
+         talvani/names.dat talvani/latin.dat talvani/feasts.dat talvani/commonest.dat \
          doc/talvani/copyright doc/talvani/changelog; do
     [ -s "$usr/share/$f" ] || fail "share/$f missing or empty"
 done
@@ -31,6 +31,8 @@ xmllint --noout "$usr/share/icons/hicolor/scalable/apps/talvani.svg" || fail "ic
 
 # The installed program finds the installed table by itself.
 "$usr/bin/talvani-movable" 2027 | grep -q '^0503' || fail "talvani-movable does not read share/talvani/movable.dat"
+HOME=$root XDG_DATA_HOME= "$usr/bin/talvani-when" --from 2027-01-01 George | grep -q '^2027-05-03 ' ||
+    fail "talvani-when does not read the data in share/talvani"
 
 outside=$(find "$root" ! -type d ! -path "$usr/*")
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"

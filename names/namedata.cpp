@@ -1,0 +1,81 @@
+#include "names/namedata.h"
+
+#include "movable/movabletable.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char NameDayFile[] = "menoli.dat";
+constexpr char MovableTable[] = "movable.dat";
+constexpr char NamesTable[] = "names.dat";
+constexpr char LatinTable[] = "latin.dat";
+
+// The user's file of that name, if there is one.
+std::string UserFile(const DataFolders& folders, const char* name) {
+    if (folders.User.empty())
+        return {};
+    const fs::path file = folders.User / name;
+    std::error_code ignored;
+    return fs::exists(file, ignored) ? file.string() : std::string();
+}
+
+std::string InstalledFile(const DataFolders& folders, const char* name) {
+    return (folders.Installed / name).string();
+}
+
+std::string InPlaceOf(const std::string& userFile, const std::string& installed) {
+    return userFile + ": note: " + installed + " is read in its place";
+}
+
+template <typename Read>
+auto UserOrInstalled(const DataFolders& folders, const char* name, std::vector<std::string>& messages,
+                     Read read) {
+    const std::string installed = InstalledFile(folders, name);
+    const std::string user = UserFile(folders, name);
+    if (!user.empty()) {
+        try {
+            return read(user);
+        } catch (const FileError& error) {
+            messages.emplace_back(error.what());
+            messages.push_back(InPlaceOf(user, installed));
+        }
+    }
+    return read(installed);
+}
+
+}  // namespace
+
+fs::path UserDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome)
+        return fs::path(dataHome) / "talvani";
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return fs::path(home) / ".local" / "share" / "talvani";
+    return {};
+}
+
+NameData ReadNameData(const DataFolders& folders, std::chrono::year_month_day first) {
+    NameData data;
+    const FixedNameDays fixed = UserOrInstalled(folders, NameDayFile, data.Messages, ReadFixedNameDays);
+    if (!fixed.Stop.empty())
+        data.Messages.push_back(fixed.Stop);
+    const std::vector<MovableEntry> movable = UserOrInstalled(folders, MovableTable, data.Messages, ReadMovableTable);
+    data.Lines = LinesOfTwelveMonthsFrom(fixed.Lines, movable, first);
+
+    data.Names = ReadNamesTable(InstalledFile(folders, NamesTable));
+    const std::vector<NameRow> latin = ReadNamesTable(InstalledFile(folders, LatinTable));
+    data.Names.insert(data.Names.end(), latin.begin(), latin.end());
+    if (const std::string user = UserFile(folders, NamesTable); !user.empty()) {
+        try {
+            data.UserNames = ReadNamesTable(user);
+        } catch (const FileError& error) {
+            data.Messages.emplace_back(error.what());
+            data.Messages.push_back(user + ": note: the installed tables alone are read");
+        }
+    }
+    return data;
+}

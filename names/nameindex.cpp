@@ -1,0 +1,179 @@
+#include "names/nameindex.h"
+
+#include "names/editdistance.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(Blanks) + 1, text.size()));
+    return text;
+}
+
+// The names of a line: the comma-separated words before its feast.
+std::vector<std::string_view> NamesOf(std::string_view line) {
+    std::vector<std::string_view> names;
+    const std::string_view list = line.substr(0, line.find('('));
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view name = Trimmed(list.substr(start, comma - start));
+        if (!name.empty())
+            names.push_back(name);
+        start = comma + 1;
+    }
+    return names;
+}
+
+template <typename T>
+void AddOnce(std::vector<T>& list, const T& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// How far apart two sound keys may be for one to be suggested for the
+// other: one letter in a short name, two in a longer one.
+size_t NearnessLimit(std::string_view key) {
+    return key.size() <= 5 ? 1 : 2;
+}
+
+}  // namespace
+
+NameIndex::NameIndex(const std::vector<DatedLine>& lines, const std::vector<NameRow>& names,
+                     const std::vector<NameRow>& userNames) {
+    AddForms(names, userNames);
+    AddLines(lines);
+    AddKeys();
+}
+
+void NameIndex::AddForm(std::string_view form, const std::string& calendarName) {
+    const std::string folded = spelling_.Folded(form);
+    if (folded.empty())
+        return;
+    auto [entry, added] = byForm_.try_emplace(folded);
+    if (added)
+        formOrder_.push_back(folded);
+    AddOnce(entry->second, calendarName);
+}
+
+void NameIndex::AddForms(const std::vector<NameRow>& names, const std::vector<NameRow>& userNames) {
+    for (const NameRow& row : names)
+        AddForm(row.Form, row.CalendarName);
+    std::unordered_set<std::string> replaced;
+    for (const NameRow& row : userNames) {
+        const std::string folded = spelling_.Folded(row.Form);
+        if (replaced.insert(folded).second && byForm_.contains(folded))
+            byForm_[folded].clear();
+        AddForm(row.Form, row.CalendarName);
+    }
+    // Each calendar name is a form of itself, unless a table says otherwise.
+    for (const std::vector<NameRow>* table : {&names, &userNames})
+        for (const NameRow& row : *table)
+            if (!byForm_.contains(spelling_.Folded(row.CalendarName)))
+                AddForm(row.CalendarName, row.CalendarName);
+}
+
+NameIndex::Names NameIndex::CalendarNamesOnLine(std::string_view name, const std::string& lineName) const {
+    const auto found = byForm_.find(spelling_.Folded(name));
+    if (found == byForm_.end())
+        return {lineName};
+    const Names& names = found->second;
+    // A form of several names counts for the one its line celebrates.
+    if (names.size() > 1 && Contains(names, lineName))
+        return {lineName};
+    return names;
+}
+
+void NameIndex::AddLines(const std::vector<DatedLine>& lines) {
+    // Forms only the lines give are added once all lines are read, so that
+    // each line is read with the tables alone.
+    std::vector<std::pair<std::string_view, std::string>> lineForms;
+    for (const DatedLine& line : lines) {
+        const std::vector<std::string_view> names = NamesOf(line.Text);
+        if (names.empty())
+            continue;
+        const std::string first(names.front());
+        const Names firstNames = CalendarNamesOnLine(first, first);
+        const std::string lineName = Contains(firstNames, first) ? first : firstNames.front();
+        for (const std::string_view name : names) {
+            if (!byForm_.contains(spelling_.Folded(name)))
+                lineForms.emplace_back(name, lineName);
+            for (const std::string& calendarName : CalendarNamesOnLine(name, lineName)) {
+                std::vector<NameDay>& days = days_[calendarName];
+                AddOnce(days, NameDay{line.Day, line.Text});
+            }
+        }
+    }
+    for (const auto& [form, calendarName] : lineForms)
+        AddForm(form, calendarName);
+}
+
+void NameIndex::AddKeys() {
+    for (const std::string& folded : formOrder_) {
+        longestForm_ = std::max(longestForm_, folded.size());
+        const std::string key = spelling_.SoundKeyOf(folded);
+        if (key.empty())
+            continue;
+        auto [entry, added] = byKey_.try_emplace(key);
+        if (added)
+            keyOrder_.push_back(key);
+        for (const std::string& calendarName : byForm_.at(folded))
+            AddOnce(entry->second, calendarName);
+    }
+}
+
+std::vector<std::string> NameIndex::CalendarNamesOf(std::string_view form) const {
+    const std::string folded = spelling_.Folded(form);
+    if (folded.empty())
+        return {};
+    if (const auto found = byForm_.find(folded); found != byForm_.end())
+        return found->second;
+    if (const auto found = byKey_.find(spelling_.SoundKeyOf(folded)); found != byKey_.end())
+        return found->second;
+    return {};
+}
+
+std::vector<NameDay> NameIndex::DatesOf(std::string_view calendarName) const {
+    const auto found = days_.find(std::string(calendarName));
+    return found == days_.end() ? std::vector<NameDay>{} : found->second;
+}
+
+std::vector<NameDay> NameIndex::NameDaysOf(std::string_view form) const {
+    std::vector<NameDay> days;
+    for (const std::string& calendarName : CalendarNamesOf(form))
+        for (const NameDay& day : DatesOf(calendarName))
+            AddOnce(days, day);
+    std::stable_sort(days.begin(), days.end(), [](const NameDay& a, const NameDay& b) { return a.Day < b.Day; });
+    return days;
+}
+
+std::vector<std::string> NameIndex::NearestCalendarNames(std::string_view form, size_t count) const {
+    const std::string folded = spelling_.Folded(form);
+    // Text twice as long as the longest form is no misspelling of a name,
+    // though its doubled letters may make its key short.
+    if (folded.size() > 2 * longestForm_)
+        return {};
+    const std::string key = spelling_.SoundKeyOf(folded);
+    if (key.empty())
+        return {};
+    const size_t limit = NearnessLimit(key);
+    std::vector<std::pair<size_t, const Names*>> near;
+    for (const std::string& other : keyOrder_)
+        if (const size_t distance = EditDistance(key, other, limit); distance <= limit)
+            near.emplace_back(distance, &byKey_.at(other));
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (const auto& [distance, calendarNames] : near)
+        for (const std::string& name : *calendarNames)
+            if (names.size() < count && days_.contains(name))
+                AddOnce(names, name);
+    return names;
+}

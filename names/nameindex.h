@@ -1,0 +1,75 @@
+#pragma once
+
+#include "names/namestable.h"
+#include "names/spelling.h"
+#include "names/twelvemonths.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// A day on which a calendar name is celebrated, with the line that names it.
+struct NameDay {
+    std::chrono::sys_days Day;
+    std::string Line;
+    bool operator==(const NameDay&) const = default;
+};
+
+// Whose name day falls when, over a span of name-day lines: which calendar
+// names a form of a name can mean, and the days of each.
+//
+// The names of a line are the comma-separated words before its "(". A
+// name the tables know belongs to its calendar name there (Ουρανία on the
+// line of Ιορδάνης is her own); any other belongs to the calendar name of
+// the line's first name. A form is found whatever its case and accents,
+// and a form in Latin letters by how it sounds (names/soundkey.h). Only
+// whole keys match, never near ones: a wrong greeting is worse than none,
+// so a name with no name day, or a surname in the genitive (Γεωργίου),
+// finds nothing.
+class NameIndex {
+public:
+    // `names`: the installed tables, names.dat and latin.dat, where a form
+    // may stand on several rows for several calendar names. `userNames`:
+    // the user's own names.dat; the rows of a form there replace what the
+    // installed tables give it.
+    NameIndex(const std::vector<DatedLine>& lines, const std::vector<NameRow>& names,
+              const std::vector<NameRow>& userNames = {});
+
+    // The calendar names a form may stand for, as the tables and lines write
+    // them; none for a name the index does not know, for empty text and for
+    // text that is not UTF-8.
+    std::vector<std::string> CalendarNamesOf(std::string_view form) const;
+    // The days of a calendar name in the span, in date order.
+    std::vector<NameDay> DatesOf(std::string_view calendarName) const;
+    // The days of every calendar name a form may stand for, in date order,
+    // each day and line once.
+    std::vector<NameDay> NameDaysOf(std::string_view form) const;
+    // For a form that finds nothing: the calendar names with days in the
+    // span whose forms sound nearest to it, at most `count`, nearest
+    // first; none where nothing is near. Only a suggestion, never a match.
+    std::vector<std::string> NearestCalendarNames(std::string_view form, size_t count = 3) const;
+
+    // How many forms the index knows (without case and accents), and how
+    // many sound keys they make.
+    size_t FormCount() const { return byForm_.size(); }
+    size_t KeyCount() const { return byKey_.size(); }
+
+private:
+    using Names = std::vector<std::string>;
+
+    void AddForm(std::string_view form, const std::string& calendarName);
+    void AddForms(const std::vector<NameRow>& names, const std::vector<NameRow>& userNames);
+    void AddLines(const std::vector<DatedLine>& lines);
+    void AddKeys();
+    Names CalendarNamesOnLine(std::string_view name, const std::string& lineName) const;
+
+    Spelling spelling_;
+    std::unordered_map<std::string, Names> byForm_;  // by folded form
+    std::vector<std::string> formOrder_;             // the folded forms as first met
+    std::unordered_map<std::string, Names> byKey_;   // by sound key
+    std::vector<std::string> keyOrder_;
+    size_t longestForm_ = 0;  // in bytes, folded
+    std::unordered_map<std::string, std::vector<NameDay>> days_;  // by calendar name
+};

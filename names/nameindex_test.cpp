@@ -1,0 +1,108 @@
+#include "names/nameindex.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+sys_days Day(int y, unsigned m, unsigned d) {
+    return sys_days(year(y) / month(m) / day(d));
+}
+
+// A few lines and a names table in the shipped files' shapes.
+const std::vector<DatedLine> Lines = {
+    {Day(2027, 1, 6), "Φώτιος, Φωτεινή, Φώτης, Φώφη"},
+    {Day(2027, 1, 6), "Ιορδάνης, Ιορδάνα, Ουρανία"},
+    {Day(2027, 1, 6), "(Θεοφάνεια)"},
+    {Day(2027, 2, 26), "Φωτεινή, Φωτεινός (Αγίας Φωτεινής)"},
+    {Day(2027, 5, 30), "Φωτεινή, Φωτεινός (Κυριακή της Σαμαρείτιδος)"},
+    {Day(2027, 11, 25), "Αικατερίνη, Κατερίνα, Καίτη (Αγίας Αικατερίνης)"},
+    {Day(2027, 12, 26), "Τιμόθεος, Μαύρα"},
+};
+
+const std::vector<NameRow> Table = {
+    {"Φώτιος", "Φώτιος"}, {"Φώτης", "Φώτιος"},     {"Φωτεινή", "Φωτεινή"},  {"Φώφη", "Φωτεινή"},
+    {"Ουρανία", "Ουρανία"}, {"Ιορδάνης", "Ιορδάνης"}, {"Ιορδάνα", "Ιορδάνα"}, {"Αικατερίνη", "Αικατερίνη"},
+    {"Κατίνα", "Αικατερίνη"}, {"Kate", "Αικατερίνη"}, {"Alex", "Φώτιος"},     {"Alex", "Φωτεινή"},
+};
+
+const NameIndex& Index() {
+    static const NameIndex index(Lines, Table);
+    return index;
+}
+
+struct FormCase {
+    const char* name;
+    const char* form;
+    Names calendarNames;
+};
+
+const FormCase FormCases[] = {
+    {"CalendarNameItself", "Φωτεινή", {"Φωτεινή"}},
+    {"FormInTheTable", "Φώφη", {"Φωτεινή"}},
+    {"TableFormOnNoLine", "Κατίνα", {"Αικατερίνη"}},
+    {"FormOnlyOnALineBelongsToItsFirstName", "Καίτη", {"Αικατερίνη"}},
+    {"TableNameOnAnotherNamesLine", "Ουρανία", {"Ουρανία"}},
+    {"LineOfNamesNoTableKnows", "Μαύρα", {"Τιμόθεος"}},
+    {"FirstNameNoTableKnows", "Τιμόθεος", {"Τιμόθεος"}},
+    {"FormOfSeveralNames", "Alex", {"Φώτιος", "Φωτεινή"}},
+    {"FormInLatinLetters", "kate", {"Αικατερίνη"}},
+    {"GreekFormByItsSound", "Katerina", {"Αικατερίνη"}},
+    {"GreekFormByItsSoundDoubled", "Katerinna", {"Αικατερίνη"}},
+    {"CaseAndAccents", "ΚΑΙΤΗ", {"Αικατερίνη"}},
+    {"FeastIsNoName", "Θεοφάνεια", {}},
+    {"UnknownName", "Μαρία", {}},
+};
+
+TEST(NameIndex, FindsTheCalendarNamesOfAForm) {
+    for (const FormCase& c : FormCases)
+        EXPECT_EQ(Index().CalendarNamesOf(c.form), c.calendarNames) << c.name;
+}
+
+TEST(NameIndex, DatesInDateOrderWithTheirLines) {
+    const std::vector<NameDay> expected = {
+        {Day(2027, 1, 6), "Φώτιος, Φωτεινή, Φώτης, Φώφη"},
+        {Day(2027, 2, 26), "Φωτεινή, Φωτεινός (Αγίας Φωτεινής)"},
+        {Day(2027, 5, 30), "Φωτεινή, Φωτεινός (Κυριακή της Σαμαρείτιδος)"},
+    };
+    EXPECT_EQ(Index().DatesOf("Φωτεινή"), expected);
+    EXPECT_EQ(Index().DatesOf("Ουρανία"), (std::vector<NameDay>{{Day(2027, 1, 6), "Ιορδάνης, Ιορδάνα, Ουρανία"}}));
+    EXPECT_TRUE(Index().DatesOf("Μαρία").empty());
+}
+
+// Φώτιος and Φωτεινή share a line on 6 January: it comes once.
+TEST(NameIndex, NameDaysOfAFormOfSeveralNamesOnceEach) {
+    const std::vector<NameDay> days = Index().NameDaysOf("Alex");
+    ASSERT_EQ(days.size(), 3U);
+    EXPECT_EQ(days[0].Day, Day(2027, 1, 6));
+    EXPECT_EQ(days[1].Day, Day(2027, 2, 26));
+}
+
+TEST(NameIndex, UserTableReplacesTheFormsItGives) {
+    const NameIndex index(Lines, Table, {{"alex", "Ουρανία"}, {"Kate", "Ιορδάνα"}, {"Καίτη", "Τιμόθεος"}});
+    EXPECT_EQ(index.CalendarNamesOf("Alex"), Names{"Ουρανία"});
+    EXPECT_EQ(index.CalendarNamesOf("Kate"), Names{"Ιορδάνα"});
+    // A form a line gives yields to the user's table too.
+    EXPECT_EQ(index.CalendarNamesOf("Καίτη"), Names{"Τιμόθεος"});
+    EXPECT_EQ(index.CalendarNamesOf("Φώφη"), Names{"Φωτεινή"});
+}
+
+TEST(NameIndex, NearestCalendarNamesOnlySuggest) {
+    EXPECT_TRUE(Index().CalendarNamesOf("Fotena").empty());
+    EXPECT_EQ(Index().NearestCalendarNames("Fotena"), Names{"Φωτεινή"});
+    EXPECT_TRUE(Index().NearestCalendarNames("Zbigniew").empty());
+    EXPECT_TRUE(Index().NearestCalendarNames("").empty());
+}
+
+TEST(NameIndex, CountsFormsAndKeys) {
+    // The table's forms, the calendar names and the forms only the lines
+    // give (Φωτεινός, Καίτη, Κατερίνα, Τιμόθεος, Μαύρα).
+    EXPECT_EQ(Index().FormCount(), 16U);
+    EXPECT_GT(Index().KeyCount(), 0U);
+    EXPECT_LE(Index().KeyCount(), Index().FormCount());
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "names/soundkey.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct SameSoundCase {
+    const char* name;
+    std::vector<const char*> spellings;  // all with one key
+};
+
+const SameSoundCase SameSoundCases[] = {
+    {"GammaBeforeIAsYOrJ", {"giorgos", "yiorgos", "yorgos", "jorgos", "giwrgos"}},
+    {"GammaBeforeE", {"georgios", "yeoryios", "yeorgios"}},
+    {"GlideAfterVowel", {"panagiotis", "panayiotis", "panayotis", "panagiwtis"}},
+    {"IotaAfterGlideSilent", {"giannis", "yiannis", "yannis", "jannis", "gianis"}},
+    {"Chi", {"christos", "hristos", "xristos", "khristos"}},
+    {"XiAsXOrKs", {"alexandros", "aleksandros"}},
+    {"DeltaAsDh", {"dimitris", "dhimitris"}},
+    {"GammaAsGh", {"agathi", "aghathi"}},
+    {"PhiAsPh", {"fotis", "photis"}},
+    {"ThetaAfterT", {"matthaios", "mattheos", "matheos"}},
+    {"AlphaIotaAsE", {"aikaterini", "ekaterini"}},
+    {"EpsilonIotaAsI", {"serafeim", "serafim"}},
+    {"OmicronIotaAsI", {"despoina", "despina"}},
+    {"OmicronUpsilonAsU", {"stavroula", "stavrula"}},
+    {"UpsilonAsYOrI", {"dionysios", "dionisios"}},
+    {"UpsilonAfterEpsilonVoiced", {"evangelos", "euangelos"}},
+    {"UpsilonAfterEpsilonVoiceless", {"efthimios", "euthimios", "evthimios"}},
+    {"DoubleGammaAsNg", {"evangelos", "evaggelos"}},
+    {"MuPiAsB", {"bampis", "babis", "mpampis", "bambis", "mpabis"}},
+    {"MuPiWithinAName", {"lampros", "lambros", "labros"}},
+    {"BetaAsBOrV", {"vasilis", "basilis"}},
+    {"NuTauFirstAsD", {"ntinos", "dinos"}},
+    {"NuTauOrNuDelta", {"andreas", "antreas"}},
+    {"CAsK", {"kostas", "costas"}},
+    {"DoubleLetters", {"effrosyni", "efrosini"}},
+    {"DoubleNu", {"ioannis", "ioanis"}},
+    {"OmegaAsW", {"zoi", "zwi"}},
+};
+
+TEST(SoundKey, SpellingsOfOneSoundShareAKey) {
+    for (const SameSoundCase& c : SameSoundCases) {
+        const std::string first = SoundKey(c.spellings.front());
+        EXPECT_FALSE(first.empty()) << c.name;
+        for (const char* spelling : c.spellings)
+            EXPECT_EQ(SoundKey(spelling), first) << c.name << ": " << spelling;
+    }
+}
+
+struct OtherSoundCase {
+    const char* name;
+    const char* one;
+    const char* other;
+};
+
+// Different names, or a name and another word made of it, keep apart.
+const OtherSoundCase OtherSoundCases[] = {
+    {"GenitiveSurname", "georgios", "georgiou"},
+    {"GenitiveOfAShortForm", "giannis", "gianni"},
+    {"VocativeOfKostas", "kostas", "kosta"},
+    {"NikiIsNotNick", "niki", "nick"},
+    {"MuPiKeepsItsMu", "olympia", "olivia"},
+    {"FinalVowels", "eleni", "elena"},
+    {"XiIsNotKappa", "alexis", "alekis"},
+    {"ThetaIsNotTau", "theodoros", "teodoros"},
+    {"OmegaEtaAtTheEndIsNotOmicronIota", "zoi", "zi"},
+};
+
+TEST(SoundKey, OtherNamesKeepApart) {
+    for (const OtherSoundCase& c : OtherSoundCases)
+        EXPECT_NE(SoundKey(c.one), SoundKey(c.other)) << c.name;
+}
+
+struct NoKeyCase {
+    const char* name;
+    const char* text;
+};
+
+const NoKeyCase NoKeyCases[] = {
+    {"Empty", ""},
+    {"CapitalLetters", "Giorgos"},
+    {"Digit", "giorgos2"},
+    {"Blank", "anna maria"},
+    {"Hyphen", "anna-maria"},
+    {"GreekLetters", "\xce\xb3\xce\xb9\xcf\x89\xcf\x81\xce\xb3\xce\xbf\xcf\x83"},
+};
+
+TEST(SoundKey, NoKeyForTextThatIsNotLowerCaseLatin) {
+    for (const NoKeyCase& c : NoKeyCases)
+        EXPECT_EQ(SoundKey(c.text), "") << c.name;
+}
+
+}  // namespace

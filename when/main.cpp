@@ -1,0 +1,116 @@
+#include "movable/movabletable.h"
+#include "names/namedata.h"
+#include "names/nameindex.h"
+#include "platform/core/utf8scan.h"
+#include "when/whencommand.h"
+#include "when/whenline.h"
+#include "when/whenmessages.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+using namespace std::chrono;
+
+namespace {
+
+enum ExitStatus {
+    EveryNameFound = 0,
+    NameWithoutDays = 1,  // a name found on no day, or not UTF-8; the others are printed
+    WrongArguments = 2,
+    DataUnusable = 3,  // the installed data cannot be read, or the output not written
+};
+
+void PrintLine(std::FILE* stream, const std::string& line) {
+    std::fputs((line + '\n').c_str(), stream);
+}
+
+void Say(const std::string& message) {
+    PrintLine(stderr, "talvani-when: " + message);
+}
+
+// The installed data, found from the program's own place so that a copy
+// installed under any prefix reads its own data.
+std::filesystem::path InstalledFolder(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        program = argv0;
+    return program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani";
+}
+
+year_month_day LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
+            day(static_cast<unsigned>(local.tm_mday))};
+}
+
+// The lines for one name; empty after saying why when it brings no day.
+std::string LinesOf(const NameIndex& index, const std::string& name, year_month_day first) {
+    if (Utf8Scan(Utf8Accept, name) != Utf8Accept) {
+        Say(NotUtf8Message(name));
+        return {};
+    }
+    const std::vector<std::string> calendarNames = index.CalendarNamesOf(name);
+    if (calendarNames.empty()) {
+        Say(UnknownNameMessage(name, index.NearestCalendarNames(name)));
+        return {};
+    }
+    const std::vector<NameDay> days = index.NameDaysOf(name);
+    if (days.empty())
+        Say(NoDayInSpanMessage(name, calendarNames, first));
+    std::string lines;
+    for (const NameDay& day : days)
+        lines += WhenLine(day) + '\n';
+    return lines;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const WhenCommand command = ParseWhenCommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.Help) {
+        PrintLine(stdout, Usage);
+        return EveryNameFound;
+    }
+    if (!command.Error.empty()) {
+        Say(command.Error);
+        PrintLine(stderr, Usage);
+        return WrongArguments;
+    }
+
+    const year_month_day first = command.From.value_or(LocalToday());
+    try {
+        const NameData data = ReadNameData({UserDataFolder(), InstalledFolder(argv[0])}, first);
+        for (const std::string& message : data.Messages)
+            PrintLine(stderr, message);
+        const NameIndex index(data.Lines, data.Names, data.UserNames);
+
+        int status = EveryNameFound;
+        for (const std::string& name : command.Names) {
+            const std::string lines = LinesOf(index, name, first);
+            if (lines.empty())
+                status = NameWithoutDays;
+            if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size()) {
+                Say(std::string("error: cannot write: ") + std::strerror(errno));
+                return DataUnusable;
+            }
+        }
+        if (std::fflush(stdout) != 0) {
+            Say(std::string("error: cannot write: ") + std::strerror(errno));
+            return DataUnusable;
+        }
+        return status;
+    } catch (const FileError& error) {
+        PrintLine(stderr, error.what());
+        return DataUnusable;
+    } catch (const std::runtime_error& error) {
+        Say(std::string("error: ") + error.what());
+        return DataUnusable;
+    }
+}

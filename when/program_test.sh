@@ -1,0 +1,117 @@
+#!/bin/sh
+# Runs talvani-when as a user would, installed with the shipped data and
+# without a display: its lines in Greek and in English, names written in
+# the ways people write them, names it does not know, bad arguments, and
+# the user's own files in place of the installed ones.
+# Usage: program_test.sh PROGRAM DATA_DIR
+set -eu
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "when: $*" >&2; exit 1; }
+
+mkdir -p "$scratch/usr/bin" "$scratch/usr/share/talvani" "$scratch/home"
+cp "$1" "$scratch/usr/bin/talvani-when"
+for f in menoli.dat movable.dat names.dat latin.dat; do
+    cp "$2/$f" "$scratch/usr/share/talvani/$f"
+done
+program=$scratch/usr/bin/talvani-when
+locale=el_GR.UTF-8
+
+# run EXPECTED_STATUS ARGS...: the output in $scratch/out and $scratch/err.
+run() {
+    expected=$1
+    shift
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u LANG -u LC_TIME HOME="$scratch/home" \
+        LC_ALL=$locale "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    [ "$status" -eq "$expected" ] ||
+        fail "talvani-when $*: exit status $status, expected $expected: $(head -c 2000 "$scratch/err")"
+}
+has_line() { grep -qxF "$2" "$scratch/$1" || fail "no line '$2' in $1: $(head -c 2000 "$scratch/$1")"; }
+no_messages() { [ ! -s "$scratch/err" ] || fail "messages: $(head -c 2000 "$scratch/err")"; }
+in_date_order() { cut -c1-10 "$scratch/out" | sort -c || fail "lines out of date order: $(cat "$scratch/out")"; }
+
+katerina='Αικατερίνη, Κατερίνα, Καίτη (Αγίας Αικατερίνης)'
+george='Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)'
+
+# In Greek and in English, one line a day.
+run 0 --from 2027-01-01 katerina
+has_line out "2027-11-25  Πέμπτη 25 Νοεμβρίου  $katerina"
+[ "$(wc -l <"$scratch/out")" -eq 1 ] || fail "more than Katerina's one day: $(cat "$scratch/out")"
+no_messages
+locale=C.UTF-8
+run 0 --from 2027-01-01 katerina
+has_line out "2027-11-25  Thursday 25 November  $katerina"
+locale=el_GR.UTF-8
+# LC_TIME alone, as Talvani reads it.
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u LC_ALL HOME="$scratch/home" LANG=C.UTF-8 \
+    LC_TIME=el_GR.UTF-8 "$program" --from 2027-01-01 katerina >"$scratch/out"
+has_line out "2027-11-25  Πέμπτη 25 Νοεμβρίου  $katerina"
+
+# The twelve months from the day given: St George on Easter Monday in
+# 2027, Katerina in the next year's November from December on.
+for name in Γιώργος ΓΙΩΡΓΟΣ Giorgos Yiorgos George; do
+    run 0 --from 2027-01-01 "$name"
+    has_line out "2027-05-03  Δευτέρα 3 Μαΐου  $george"
+done
+run 0 --from 2027-12-01 Κατερίνα
+has_line out "2028-11-25  Σάββατο 25 Νοεμβρίου  $katerina"
+
+# A name of several days, fixed and movable, in date order.
+run 0 --from 2027-01-01 Fotini
+has_line out "2027-05-30  Κυριακή 30 Μαΐου  Φωτεινή, Φωτεινός (Κυριακή της Σαμαρείτιδος)"
+[ "$(wc -l <"$scratch/out")" -ge 3 ] || fail "Fotini on fewer than three days: $(cat "$scratch/out")"
+in_date_order
+
+# Names it does not know: said on standard error, status 1, the others
+# still printed in the order given.
+run 1 --from 2027-01-01 katerina Kevin George
+has_line err "talvani-when: no name day known for 'Kevin'"
+[ "$(cut -c1-10 "$scratch/out" | tr '\n' ' ')" = "2027-11-25 2027-05-03 2027-11-03 " ] ||
+    fail "the names found are not printed in their order: $(cat "$scratch/out")"
+run 1 --from 2027-01-01 Γεωργίου
+grep -q "^talvani-when: no name day known for 'Γεωργίου'; did you mean .*Γεώργιος" "$scratch/err" ||
+    fail "no suggestion for a genitive: $(cat "$scratch/err")"
+[ ! -s "$scratch/out" ] || fail "a genitive surname matched: $(cat "$scratch/out")"
+run 1 --from 2027-01-01 ""
+has_line err "talvani-when: an empty name has no name day"
+run 1 --from 2027-01-01 "$(printf '\242\355\355\341')"
+has_line err "talvani-when: '\\xA2\\xED\\xED\\xE1' is not UTF-8 text; give names in UTF-8"
+long=$(printf '%10000s' '' | tr ' ' 'a')
+run 1 --from 2027-01-01 "$long"
+has_line err "talvani-when: no name day known for 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…'"
+
+# Bad arguments: a message and the usage, status 2, nothing printed.
+for args in "--from 2027-02-30 katerina" "--from katerina" "--to katerina" ""; do
+    # shellcheck disable=SC2086
+    run 2 $args
+    grep -q '^talvani-when: ' "$scratch/err" || fail "no message for '$args'"
+    grep -q '^Usage: talvani-when ' "$scratch/err" || fail "no usage line for '$args'"
+    [ ! -s "$scratch/out" ] || fail "lines printed for '$args'"
+done
+run 0 --help
+grep -q '^Usage: talvani-when ' "$scratch/out" || fail "--help prints no usage line"
+
+# The user's own files: a names table that adds a form, a name-day file in
+# place of the installed one, and a broken movable table that gives way.
+user=$scratch/home/.local/share/talvani
+mkdir -p "$user"
+printf 'Κούλα\tΠαρασκευή\n' >"$user/names.dat"
+run 0 --from 2027-01-01 Κούλα
+has_line out "2027-07-26  Δευτέρα 26 Ιουλίου  $(grep '^0726Παρασκευή' "$2/menoli.dat" | cut -c5-)"
+printf '0229Κασσιανός\n' >"$user/menoli.dat"
+run 1 --from 2028-03-01 Kassianos
+has_line err "talvani-when: 'Kassianos' (Κασσιανός) has no name day in the twelve months from 2028-03-01"
+run 0 --from 2027-03-01 Kassianos
+has_line out "2028-02-29  Τρίτη 29 Φεβρουαρίου  Κασσιανός"
+printf '+7x Θωμάς\n' >"$user/movable.dat"
+run 0 --from 2027-01-01 Thomas
+has_line out "2027-05-09  Κυριακή 9 Μαΐου  Θωμάς, Θωμαΐς (Κυριακή του Θωμά)"
+has_line err "$user/movable.dat:1: error: '+7x' is not a number of days from -80 to +80"
+has_line err "$user/movable.dat: note: $scratch/usr/bin/../share/talvani/movable.dat is read in its place"
+rm -r "$user"
+
+# Installed data that cannot be read: status 3.
+rm "$scratch/usr/share/talvani/latin.dat"
+run 3 --from 2027-01-01 katerina
+has_line err "$scratch/usr/bin/../share/talvani/latin.dat: error: cannot be read: No such file or directory"

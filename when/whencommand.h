@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr char Usage[] =
+    "Usage: talvani-when [--from YYYY-MM-DD] NAME...  (prints the name days of each NAME in the twelve "
+    "months from today, or from that day, in date order: the date, the weekday and date in the language "
+    "of your locale, and the calendar line of the day)";
+
+// What the arguments ask for.
+struct WhenCommand {
+    bool Help = false;
+    std::optional<std::chrono::year_month_day> From;
+    std::vector<std::string> Names;
+    std::string Error;  // what is wrong with the arguments; empty when nothing
+};
+
+// Reads the arguments that follow the program name. After "--" every
+// argument is a name.
+WhenCommand ParseWhenCommand(const std::vector<std::string>& arguments);
