@@ -2,26 +2,30 @@
 
 #include "lookup/namedays.h"
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseArguments(const std::vector<std::string>& arguments) {
     CommandLine command;
-    QStringList fileNames;
+    std::vector<std::string> fileNames;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
-        if (optionsEnded || argument == u'-' || !argument.startsWith(u'-'))
-            fileNames << argument;
-        else if (argument == QStringLiteral("--"))
+    for (const std::string& argument : arguments) {
+        if (optionsEnded || argument == "-" || !argument.starts_with('-'))
+            fileNames.push_back(argument);
+        else if (argument == "--")
             optionsEnded = true;
-        else if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help"))
+        else if (argument == "-h" || argument == "--help")
             command.Help = true;
-        else if (argument == QStringLiteral("--movable"))
+        else if (argument == "--movable")
             command.Movable = true;
+        else if (argument == "--empty-days")
+            command.EmptyDays = true;
         else
-            command.Error = QStringLiteral("unknown option '%1'").arg(argument);
+            command.Error = QStringLiteral("unknown option '%1'").arg(QString::fromStdString(argument));
     }
     if (fileNames.size() > 1 && command.Error.isEmpty())
         command.Error = QStringLiteral("only one FILE may be given");
-    if (command.Movable && fileNames.isEmpty() && command.Error.isEmpty())
+    if (command.Movable && fileNames.empty() && command.Error.isEmpty())
         command.Error = QStringLiteral("--movable needs a FILE");
-    command.FileName = fileNames.isEmpty() ? QString::fromLatin1(NameDayFileName) : fileNames.front();
+    if (command.Movable && command.EmptyDays && command.Error.isEmpty())
+        command.Error = QStringLiteral("--empty-days goes with a name-day file, not --movable");
+    command.FileName = fileNames.empty() ? NameDayFileName : fileNames.front();
     return command;
 }

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 inline constexpr char Usage[] =
-    "Usage: talvani-check [FILE]  (checks a name-day file as Talvani reads it; FILE defaults to menoli.dat)\n"
+    "Usage: talvani-check [--empty-days] [FILE]  (checks a name-day file as Talvani reads it; FILE defaults to "
+    "menoli.dat; --empty-days lists the days without an entry, MMDD a line, in place of the report)\n"
     "       talvani-check --movable FILE  (checks a movable table as talvani-movable reads it)";
 
 // What the arguments ask for.
 struct CommandLine {
     bool Help = false;
-    bool Movable = false;  // FILE is a movable table
-    QString FileName;
+    bool Movable = false;    // FILE is a movable table
+    bool EmptyDays = false;  // the days without an entry in place of the report
+    std::string FileName;    // as given: a name is bytes, not always UTF-8
     QString Error;  // what is wrong with the arguments; empty when nothing
 };
 
 // Reads the arguments that follow the program name.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine ParseArguments(const std::vector<std::string>& arguments);

@@ -3,9 +3,9 @@
 #include "check/namedaycheck.h"
 #include "check/report.h"
 #include "movable/movabletable.h"
-#include "platform/core/arguments.h"
 #include "platform/core/errors.h"
 #include "platform/core/errortext.h"
+#include "platform/core/printable.h"
 
 #include <cstdio>
 
@@ -21,29 +21,31 @@ void PrintLine(std::FILE* stream, const QString& line) {
     std::fputs(Printable(line).toUtf8().append('\n').constData(), stream);
 }
 
+void PrintUsage(std::FILE* stream) {
+    for (const QString& line : QString::fromLatin1(Usage).split(u'\n'))
+        PrintLine(stream, line);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << ArgumentText(argv[i]);
-    const CommandLine command = ParseCommandLine(arguments);
+    const CommandLine command = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (command.Help) {
-        for (const QString& line : QString::fromLatin1(Usage).split(u'\n'))
-            PrintLine(stdout, line);
+        PrintUsage(stdout);
         return ReadsWholeText;
     }
     if (!command.Error.isEmpty()) {
         PrintLine(stderr, QStringLiteral("talvani-check: ") + command.Error);
-        for (const QString& line : QString::fromLatin1(Usage).split(u'\n'))
-            PrintLine(stderr, line);
+        PrintUsage(stderr);
         return CannotCheck;
     }
+    // The file is opened by its bytes; messages name it as text.
+    const QString shownName = QString::fromStdString(PrintableText(command.FileName));
 
     if (command.Movable) {
         try {
             const MovableCheckResult result = CheckMovableTable(command.FileName);
-            for (const QString& line : MovableReportLines(command.FileName, result))
+            for (const QString& line : MovableReportLines(shownName, result))
                 PrintLine(stdout, line);
             return result.StopLine == 0 ? ReadsWholeText : StopsEarly;
         } catch (const FileError& error) {
@@ -53,12 +55,12 @@ int main(int argc, char* argv[]) {
     }
 
     try {
-        const CheckResult result = CheckNameDayFile(command.FileName);
-        for (const QString& line : ReportLines(command.FileName, result))
+        const CheckResult result = CheckNameDayFile(QByteArray::fromStdString(command.FileName));
+        for (const QString& line : command.EmptyDays ? EmptyDayLines(result) : ReportLines(shownName, result))
             PrintLine(stdout, line);
         return result.StopLine == 0 ? ReadsWholeText : StopsEarly;
     } catch (const EInOutError& error) {
-        PrintLine(stderr, command.FileName + QStringLiteral(": ") + ErrorReportText(error.Message()));
+        PrintLine(stderr, shownName + QStringLiteral(": ") + ErrorReportText(error.Message()));
         return CannotCheck;
     }
 }

@@ -4,12 +4,23 @@
 #include "lookup/entryfields.h"
 #include "movable/movabletable.h"
 
-#include <QFile>
+#include <algorithm>
 
-MovableCheckResult CheckMovableTable(const QString& fileName) {
+namespace {
+
+// Characters as Talvani counts them, code points: an emoji is one, as is a
+// Greek letter. The text is valid UTF-8, so each byte that does not go on
+// a character starts one.
+size_t Characters(std::string_view utf8) {
+    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+MovableCheckResult CheckMovableTable(const std::string& path) {
     MovableCheckResult result;
     size_t number = 0;
-    for (const std::string& line : ReadLines(QFile::encodeName(fileName).toStdString())) {
+    for (const std::string& line : ReadLines(path)) {
         const TableLine parsed = ParseTableLine(line, ++number);
         if (!parsed.Error.empty()) {
             QString message = QString::fromStdString(parsed.Error);
@@ -22,7 +33,7 @@ MovableCheckResult CheckMovableTable(const QString& fileName) {
         if (!parsed.Entry)
             continue;
         ++result.Entries;
-        if (QString::fromStdString(parsed.Entry->Text).size() > MaxEntryChars)
+        if (Characters(parsed.Entry->Text) > static_cast<size_t>(MaxEntryChars))
             result.Findings.push_back(
                 {number, Severity::Warning,
                  QStringLiteral("the text is longer than %1 characters; only the first %1 are shown").arg(MaxEntryChars)});

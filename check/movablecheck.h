@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 // All the checker found in a movable table.
@@ -15,9 +16,9 @@ struct MovableCheckResult {
 };
 
 // Reads the movable table line by line as talvani-movable reads it, and
-// goes on past the first line it refuses. Raises FileError when the file
-// cannot be read.
-MovableCheckResult CheckMovableTable(const QString& fileName);
+// goes on past the first line it refuses. The path is the name's bytes.
+// Raises FileError when the file cannot be read.
+MovableCheckResult CheckMovableTable(const std::string& path);
 
 // The checker's output for the table: one line per finding, then the summary.
 QStringList MovableReportLines(const QString& fileName, const MovableCheckResult& result);

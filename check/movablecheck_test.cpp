@@ -3,13 +3,14 @@
 #include "movable/movabletable.h"
 #include "tempdir.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
 MovableCheckResult Check(const QByteArray& bytes) {
     const TempDir dir;
-    return CheckMovableTable(dir.Write(QStringLiteral("movable.dat"), bytes));
+    return CheckMovableTable(QFile::encodeName(dir.Write(QStringLiteral("movable.dat"), bytes)).toStdString());
 }
 
 TEST(CheckMovableTable, EveryBadLineTheFirstOneStops) {
@@ -39,9 +40,39 @@ TEST(CheckMovableTable, TextLongerThanShown) {
                            "t.dat: movable table, 2 entries"}));
 }
 
+// Characters as Talvani counts them, code points: not UTF-16 units, in
+// which a character past U+FFFF is two, nor letters with their accents.
+struct LengthCase {
+    const char* name;
+    QString text;
+    bool longerThanShown;
+};
+
+const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+const LengthCase LengthCases[] = {
+    {"GreekLettersToTheLimit", QString(255, QChar(u'α')), false},
+    {"EmojiToTheLimit", Emoji.repeated(255), false},
+    {"EmojiPastTheLimit", Emoji.repeated(256), true},
+    {"CombiningAccentsCountOnTheirOwn", QString::fromUtf8("\xCE\xB1\xCC\x81").repeated(128), true},
+};
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+
+class LengthTable : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthTable, WarnsPast255Characters) {
+    const MovableCheckResult result = Check("0 " + GetParam().text.toUtf8() + "\n");
+    EXPECT_EQ(result.Entries, 1U);
+    EXPECT_EQ(!result.Findings.empty(), GetParam().longerThanShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LengthTable, testing::ValuesIn(LengthCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CheckMovableTable, MissingFile) {
     const TempDir dir;
-    EXPECT_THROW(CheckMovableTable(dir.Path(QStringLiteral("missing.dat"))), FileError);
+    EXPECT_THROW(CheckMovableTable(QFile::encodeName(dir.Path(QStringLiteral("missing.dat"))).toStdString()), FileError);
 }
 
 }  // namespace

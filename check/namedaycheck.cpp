@@ -82,9 +82,9 @@ CheckResult Checker::Finish(const NameDayFileEnd& end) {
 
 }  // namespace
 
-CheckResult CheckNameDayFile(const QString& fileName) {
+CheckResult CheckNameDayFile(const QByteArray& path) {
     Checker checker;
     const NameDayFileEnd end = WalkNameDayFile(
-        fileName, [&](size_t number, const TextLine& line) { checker.Visit(number, line); });
+        path, [&](size_t number, const TextLine& line) { checker.Visit(number, line); });
     return checker.Finish(end);
 }

@@ -3,7 +3,7 @@
 #include "check/findings.h"
 #include "lookup/days.h"
 
-#include <QString>
+#include <QByteArray>
 #include <vector>
 
 // All the checker found in a name-day file.
@@ -19,6 +19,6 @@ struct CheckResult {
 };
 
 // Reads the name-day file line by line the way the program reads it, and
-// goes on past the place where the program would stop. Raises EInOutError
-// when the file cannot be read.
-CheckResult CheckNameDayFile(const QString& fileName);
+// goes on past the place where the program would stop. The path is the
+// name's bytes. Raises EInOutError when the file cannot be read.
+CheckResult CheckNameDayFile(const QByteArray& path);

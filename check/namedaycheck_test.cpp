@@ -11,7 +11,7 @@ namespace {
 
 CheckResult CheckBytes(const QByteArray& bytes) {
     TempDir dir;
-    return CheckNameDayFile(dir.Write(QStringLiteral("menoli.dat"), bytes));
+    return CheckNameDayFile(QFile::encodeName(dir.Write(QStringLiteral("menoli.dat"), bytes)));
 }
 
 Finding Error(size_t line, const char* message) { return {line, Severity::Error, QString::fromUtf8(message)}; }
@@ -97,7 +97,7 @@ TEST(Counts, CtrlZEndsTheCount) {
 
 QString OpenError(const QString& path) {
     try {
-        CheckNameDayFile(path);
+        CheckNameDayFile(QFile::encodeName(path));
     } catch (const EInOutError& e) {
         return e.Message();
     }

@@ -1,6 +1,7 @@
 #include "check/report.h"
 
 #include "check/calendar.h"
+#include "platform/core/printable.h"
 
 namespace {
 
@@ -61,13 +62,13 @@ QStringList ReportLines(const QString& fileName, const CheckResult& result) {
     return lines;
 }
 
+QStringList EmptyDayLines(const CheckResult& result) {
+    QStringList lines;
+    for (const MonthDay day : result.DaysWithoutEntry)
+        lines << QStringLiteral("%1%2").arg(day.Month, 2, 10, QChar(u'0')).arg(day.Day, 2, 10, QChar(u'0'));
+    return lines;
+}
+
 QString Printable(const QString& text) {
-    QString shown = text;
-    for (QChar& c : shown) {
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7f)
-            c = QChar(0x2421);
-    }
-    return shown;
+    return QString::fromStdString(PrintableText(text.toStdString()));
 }

@@ -35,8 +35,8 @@ bool EntryIsCut(const TextLine& line) {
     return line.Text(TextPos, MaxEntryChars + 1).size() > EntryText(line).size();
 }
 
-NameDayFileEnd WalkNameDayFile(const QString& fileName, const LineVisitor& visit) {
-    TextFile file(fileName, KeepBytes);
+NameDayFileEnd WalkNameDayFile(const QByteArray& path, const LineVisitor& visit) {
+    TextFile file(path, KeepBytes);
     size_t number = 0;
     while (!file.Eof())
         visit(++number, file.ReadLine());

@@ -3,7 +3,7 @@
 #include "lookup/entryfields.h"
 #include "platform/core/textline.h"
 
-#include <QString>
+#include <QByteArray>
 #include <functional>
 
 // The name-day file line by line, read exactly as ReadNameDays reads it,
@@ -22,6 +22,7 @@ struct NameDayFileEnd {
 using LineVisitor = std::function<void(size_t number, const TextLine& line)>;
 
 // Hands every line of the text to visit, blank ones too, numbered from 1.
-// Each line keeps enough bytes for the functions above. Raises EInOutError
-// when the file cannot be read.
-NameDayFileEnd WalkNameDayFile(const QString& fileName, const LineVisitor& visit);
+// Each line keeps enough bytes for the functions above. The path is the
+// name's bytes, as the system takes it. Raises EInOutError when the file
+// cannot be read.
+NameDayFileEnd WalkNameDayFile(const QByteArray& path, const LineVisitor& visit);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -73,6 +74,57 @@ TEST_F(WriteJoinedFileTest, UnreadableUserFile) {
 TEST_F(WriteJoinedFileTest, UnwritableFolderLeavesNothingBehind) {
     EXPECT_THROW(WriteJoinedFile(UserBytes, Path("no-such-folder/joined.dat")), FileError);
     EXPECT_EQ(Files(), 0U);
+}
+
+// SIGTERM, SIGINT or SIGHUP between writing and renaming: the temporary
+// file goes, and the signal still ends the program as it would have. One
+// the program was started to ignore changes nothing.
+struct SignalCase {
+    const char* name;
+    int signal;
+    bool ignoredAtStart;
+};
+
+const SignalCase SignalCases[] = {
+    {"Term", SIGTERM, false},
+    {"Int", SIGINT, false},
+    {"Hup", SIGHUP, false},
+    {"IgnoredHup", SIGHUP, true},
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
+class SignalDuringWrite : public Scratch, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalDuringWrite, LeavesNoTemporaryFile) {
+    const SignalCase& c = GetParam();
+    const std::string output = Path("joined.dat");
+    const auto join = [&] {
+        if (c.ignoredAtStart)
+            std::signal(c.signal, SIG_IGN);
+        WriteJoinedFile(UserBytes, output, [&] {
+            ASSERT_EQ(Files(), 1U) << "no temporary file to remove";
+            std::raise(c.signal);
+        });
+        std::exit(0);
+    };
+    if (c.ignoredAtStart) {
+        EXPECT_EXIT(join(), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(Read(output), UserBytes);
+    } else {
+        EXPECT_EXIT(join(), testing::KilledBySignal(c.signal), "");
+        EXPECT_EQ(Files(), 0U);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringWrite, testing::ValuesIn(SignalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The handlers are the caller's again once the file is written.
+TEST_F(WriteJoinedFileTest, PutsBackTheSignalHandlers) {
+    const auto before = std::signal(SIGTERM, SIG_DFL);
+    WriteJoinedFile(UserBytes, Path("joined.dat"));
+    EXPECT_EQ(std::signal(SIGTERM, before), SIG_DFL);
 }
 
 }  // namespace

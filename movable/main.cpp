@@ -4,7 +4,9 @@
 #include "movable/joining.h"
 #include "movable/movablecommand.h"
 #include "movable/movabletable.h"
+#include "movable/samefile.h"
 #include "movable/yearentries.h"
+#include "platform/core/printable.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,8 +24,16 @@ enum ExitStatus {
     WrongArguments = 2,
 };
 
-void PrintLine(std::FILE* stream, const std::string& line) {
-    std::fputs((line + '\n').c_str(), stream);
+// A message names files and quotes lines of them: shown so that no byte of
+// theirs can steer the terminal or cut the line.
+void PrintMessage(const std::string& message) {
+    const std::string line = PrintableText(message) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void PrintUsage(std::FILE* stream) {
+    std::fputs(Usage, stream);
+    std::fputc('\n', stream);
 }
 
 // An installed data file, found from the program's own place so that a
@@ -50,18 +60,34 @@ Table ReadTable(const MovableCommand& command, const char* argv0) {
     } catch (const FileError& error) {
         if (!command.Fallback)
             throw;
-        PrintLine(stderr, error.what());
-        PrintLine(stderr, "talvani-movable: the installed table " + installed + " is used in its place");
+        PrintMessage(error.what());
+        PrintMessage("talvani-movable: the installed table " + installed + " is used in its place");
         return {ReadMovableTable(installed), BrokenTableNotice(command.Table, error.Line())};
     }
+}
+
+InputFile CommonestList(const MovableCommand& command, const char* argv0) {
+    if (command.Commonest.empty())
+        return {"the installed list of names", Installed(argv0, "commonest.dat")};
+    return {"the --commonest file", command.Commonest};
+}
+
+// What --join reads, which it must not write over.
+std::vector<InputFile> JoinInputs(const MovableCommand& command, const char* argv0) {
+    std::vector<InputFile> inputs = {{"the --join file", command.Join}, CommonestList(command, argv0)};
+    if (!command.Table.empty())
+        inputs.push_back({"the --table file", command.Table});
+    if (command.Table.empty() || command.Fallback)
+        inputs.push_back({"the installed table", Installed(argv0, "movable.dat")});
+    return inputs;
 }
 
 // Without the list the lines are still merged, the movable ones first.
 Commonness ReadCommonnessOrNone(const MovableCommand& command, const char* argv0) {
     try {
-        return ReadCommonness(command.Commonest.empty() ? Installed(argv0, "commonest.dat") : command.Commonest);
+        return ReadCommonness(CommonestList(command, argv0).Path);
     } catch (const FileError& error) {
-        PrintLine(stderr, error.what());
+        PrintMessage(error.what());
         return {};
     }
 }
@@ -79,12 +105,18 @@ year_month_day LocalToday() {
 int main(int argc, char* argv[]) {
     const MovableCommand command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (command.Help) {
-        PrintLine(stdout, Usage);
+        PrintUsage(stdout);
         return Done;
     }
-    if (!command.Error.empty()) {
-        PrintLine(stderr, "talvani-movable: " + command.Error);
-        PrintLine(stderr, Usage);
+    std::string error = command.Error;
+    if (error.empty() && !command.Join.empty()) {
+        if (const std::optional<InputFile> input = InputAtOutput(command.Output, JoinInputs(command, argv[0])))
+            error = "--output '" + command.Output + "' is " + input->Role + " '" + input->Path +
+                    "', which --join only reads";
+    }
+    if (!error.empty()) {
+        PrintMessage("talvani-movable: " + error);
+        PrintUsage(stderr);
         return WrongArguments;
     }
 
@@ -103,12 +135,12 @@ int main(int argc, char* argv[]) {
                                                     : EntriesOfYear(table.Entries, command.Year.value_or(LocalToday().year())))
             lines += NameDayLine(entry) + '\n';
         if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size() || std::fflush(stdout) != 0) {
-            PrintLine(stderr, std::string("talvani-movable: error: cannot write: ") + std::strerror(errno));
+            PrintMessage(std::string("talvani-movable: error: cannot write: ") + std::strerror(errno));
             return FileUnusable;
         }
         return Done;
     } catch (const FileError& error) {
-        PrintLine(stderr, error.what());
+        PrintMessage(error.what());
         return FileUnusable;
     }
 }

@@ -1,25 +1,20 @@
 #include "movable/movabletable.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include "movable/regularfile.h"
+
+#include <algorithm>
 
 std::vector<std::string> ReadLines(const std::string& fileName) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(fileName, ignored))
-        throw FileError(fileName + ": error: cannot be read: " + std::strerror(EISDIR));
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        throw FileError(fileName + ": error: cannot be read: " + std::strerror(errno));
+    const std::string bytes = ReadRegularFile(fileName, MaxTableBytes);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(std::move(line));
+        start = end + 1;
     }
-    if (file.bad())
-        throw FileError(fileName + ": error: cannot be read: " + std::strerror(errno));
     return lines;
 }
 

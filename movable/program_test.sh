@@ -1,20 +1,23 @@
 #!/bin/sh
 # Runs talvani-movable as a user would: its lines for a year, its exit
-# status and messages on a broken table and on bad years.
+# status and messages on a broken table, on bad years, on files it must
+# not wait on, read without end or write over.
 # Usage: program_test.sh PROGRAM SHIPPED_TABLE
 set -eu
 program=$1
 table=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-fail() { echo "movable: $*" >&2; exit 1; }
+case=""
+fail() { echo "movable: ${case:+$case: }$*" >&2; exit 1; }
 
 # run EXPECTED_STATUS ARGS...: the output in $scratch/out and $scratch/err.
 run() {
     expected=$1
     shift
     status=0
-    "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    # Bounded: a run that waits on a FIFO or reads without end fails, not hangs.
+    timeout 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
     [ "$status" -eq "$expected" ] ||
         fail "talvani-movable $*: exit status $status, expected $expected: $(cat "$scratch/err")"
 }
@@ -84,3 +87,90 @@ for year in 1582 abc 20250 -1; do
 done
 run 0 --help
 grep -q '^Usage: talvani-movable ' "$scratch/out" || fail "--help prints no usage line"
+
+# Files that are no regular text file of a sound size are refused at once
+# with the reason: never waited on (a FIFO without a writer) nor read
+# without end (/dev/zero). The list of names only orders the lines, so the
+# join goes on without it.
+mkfifo "$scratch/fifo"
+truncate -s $((1024 * 1024 + 1)) "$scratch/big-table.dat"
+truncate -s $((64 * 1024 * 1024 + 1)) "$scratch/big-menoli.dat"
+printf '0101Βασίλειος\n' >"$scratch/user.dat"
+# refused NAME STATUS MESSAGE ARGS...
+refused() {
+    case=$1
+    expected=$2
+    message=$3
+    shift 3
+    run "$expected" "$@"
+    has_line err "$message"
+    case=""
+}
+refused "a FIFO as the table" 1 "$scratch/fifo: error: cannot be read: not a regular file" \
+    --table "$scratch/fifo" 2025
+refused "a device as the table" 1 "/dev/zero: error: cannot be read: not a regular file" --table /dev/zero 2025
+refused "a table over 1 MiB" 1 "$scratch/big-table.dat: error: cannot be read: larger than 1 MiB" \
+    --table "$scratch/big-table.dat" 2025
+refused "a FIFO to join" 1 "$scratch/fifo: error: cannot be read: not a regular file" \
+    --table "$table" --join "$scratch/fifo" --output "$scratch/out.dat"
+refused "a device to join" 1 "/dev/zero: error: cannot be read: not a regular file" \
+    --table "$table" --join /dev/zero --output "$scratch/out.dat"
+refused "a file to join over 64 MiB" 1 "$scratch/big-menoli.dat: error: cannot be read: larger than 64 MiB" \
+    --table "$table" --join "$scratch/big-menoli.dat" --output "$scratch/out.dat"
+refused "a FIFO as the list of names" 0 "$scratch/fifo: error: cannot be read: not a regular file" \
+    --table "$table" --commonest "$scratch/fifo" --join "$scratch/user.dat" --output "$scratch/out.dat"
+refused "a device as the list of names" 0 "/dev/zero: error: cannot be read: not a regular file" \
+    --table "$table" --commonest /dev/zero --join "$scratch/user.dat" --output "$scratch/out.dat"
+has_line out.dat "0101Βασίλειος"
+
+# --join never writes over what it reads, under any name: status 2 and a
+# usage line, and the user's file keeps its bytes, its mode and its links.
+ln "$scratch/user.dat" "$scratch/hard.dat"
+ln -s user.dat "$scratch/symlink.dat"
+chmod 640 "$scratch/user.dat"
+cp "$table" "$scratch/table.dat"
+printf 'Γεώργιος\n' >"$scratch/commonest.dat"
+# refuses_output NAME OUTPUT WHAT_IT_IS
+refuses_output() {
+    case=$1
+    run 2 --table "$scratch/table.dat" --commonest "$scratch/commonest.dat" --from 2027-05-02 \
+        --join "$scratch/user.dat" --output "$scratch/$2"
+    has_line err "talvani-movable: --output '$scratch/$2' is $3, which --join only reads"
+    grep -q '^Usage: talvani-movable ' "$scratch/err" || fail "no usage line"
+    [ "$(cat "$scratch/user.dat")" = "0101Βασίλειος" ] || fail "the user's file changed: $(cat "$scratch/user.dat")"
+    [ "$(stat -c '%a %h' "$scratch/user.dat")" = "640 2" ] ||
+        fail "the user's file's mode or links changed: $(stat -c '%a %h' "$scratch/user.dat")"
+    ! ls "$scratch"/*.?????? >/dev/null 2>&1 || fail "a temporary file is left: $(ls "$scratch")"
+    case=""
+}
+refuses_output "the user's file" user.dat "the --join file '$scratch/user.dat'"
+refuses_output "a hard link to the user's file" hard.dat "the --join file '$scratch/user.dat'"
+refuses_output "a symbolic link to the user's file" symlink.dat "the --join file '$scratch/user.dat'"
+refuses_output "the table" table.dat "the --table file '$scratch/table.dat'"
+refuses_output "the list of names" commonest.dat "the --commonest file '$scratch/commonest.dat'"
+
+# Bytes of a table line or of a file name reach a message as text: control
+# characters as their pictures, so that none steers the terminal and a NUL
+# cuts neither the message nor its line end; a byte that is not UTF-8 as
+# U+FFFD.
+printf '\033]0;title\007+7 Θωμάς\n' >"$scratch/escape.dat"
+printf '+7\000x Θωμάς\n' >"$scratch/nul.dat"
+odd_name=$(printf 'x\033[31m\377.dat')
+# shown NAME MESSAGE ARGS...
+shown() {
+    name=$1
+    message=$2
+    shift 2
+    refused "$name" 1 "$message" "$@"
+    ! grep -q "$(printf '\033')" "$scratch/err" || fail "an escape sequence in a message: $(od -c "$scratch/err")"
+}
+shown "an escape sequence in a line" "$scratch/escape.dat:1: error: '␛]0;title␇+7' is not a number of days from -80 to +80" \
+    --table "$scratch/escape.dat" 2025
+shown "a NUL in a line" "$scratch/nul.dat:1: error: '+7␀x' is not a number of days from -80 to +80" \
+    --table "$scratch/nul.dat" 2025
+shown "an escape sequence and a byte not UTF-8 in a file name" \
+    "$scratch/x␛[31m�.dat: error: cannot be read: No such file or directory" --table "$scratch/$odd_name" 2025
+# A name that is not UTF-8 is still opened as it is.
+cp "$table" "$scratch/$(printf 't\377.dat')"
+run 0 --table "$scratch/$(printf 't\377.dat')" 2025
+has_line out "0423Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)"

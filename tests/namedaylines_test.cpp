@@ -3,6 +3,7 @@
 #include "platform/core/errors.h"
 #include "tempdir.h"
 
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
@@ -25,7 +26,7 @@ Walked Walk(const QByteArray& bytes) {
     TempDir dir;
     Walked out;
     size_t expected = 1;
-    out.end = WalkNameDayFile(WriteFile(dir, bytes), [&](size_t number, const TextLine& line) {
+    out.end = WalkNameDayFile(QFile::encodeName(WriteFile(dir, bytes)), [&](size_t number, const TextLine& line) {
         EXPECT_EQ(number, expected++);
         out.lines.emplace_back(line.Bytes(1, 16));
     });
@@ -83,7 +84,7 @@ struct LineParts {
 LineParts PartsOfFirstLine(const QByteArray& bytes) {
     TempDir dir;
     LineParts parts;
-    WalkNameDayFile(WriteFile(dir, bytes), [&](size_t number, const TextLine& line) {
+    WalkNameDayFile(QFile::encodeName(WriteFile(dir, bytes)), [&](size_t number, const TextLine& line) {
         if (number == 1)
             parts = {MonthField(line), DayField(line), EntryText(line), EntryIsCut(line)};
     });
@@ -165,7 +166,7 @@ Lists ByReadNameDays(const QString& path) {
 
 Lists ByWalking(const QString& path) {
     Lists out;
-    WalkNameDayFile(path, [&](size_t, const TextLine& line) {
+    WalkNameDayFile(QFile::encodeName(path), [&](size_t, const TextLine& line) {
         if (!out.error.isEmpty() || line.IsBlank())
             return;
         const DateField month = MonthField(line);
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SameAsReadNameDays, testing::ValuesIn(SameCases)
 TEST(WalkErrors, MissingFileRaisesTheProgramsError) {
     TempDir dir;
     try {
-        WalkNameDayFile(dir.Path(QStringLiteral("menoli.dat")), [](size_t, const TextLine&) {});
+        WalkNameDayFile(QFile::encodeName(dir.Path(QStringLiteral("menoli.dat"))), [](size_t, const TextLine&) {});
         FAIL() << "no error";
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("File not found"));

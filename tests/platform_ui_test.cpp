@@ -1,5 +1,6 @@
 #include "platform/core/errors.h"
 #include "platform/ui/application.h"
+#include "platform/ui/displayplatform.h"
 #include "platform/ui/errorreport.h"
 #include "platform/ui/handlers.h"
 #include "platform/ui/reportscope.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <memory>
@@ -136,5 +138,33 @@ TEST(EndSignals, TerminateFromTheEventLoop) {
         EXPECT_TRUE(Application->Terminated()) << "signal " << signal;
     }
 }
+
+struct OpacityCase {
+    const char* platform;
+    bool hasOpacity;
+};
+
+// Every Wayland platform lacks window opacity, not only the one named
+// "wayland": Qt would say so at each step of the fade.
+const OpacityCase OpacityCases[] = {
+    {"xcb", true},
+    {"wayland", false},
+    {"wayland-egl", false},
+    {"wayland-xcomposite-glx", false},
+};
+
+void PrintTo(const OpacityCase& c, std::ostream* os) { *os << c.platform; }
+
+class OpacityTable : public testing::TestWithParam<OpacityCase> {};
+
+TEST_P(OpacityTable, OfThePlatform) {
+    EXPECT_EQ(HasWindowOpacity(GetParam().platform), GetParam().hasOpacity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, OpacityTable, testing::ValuesIn(OpacityCases), [](const auto& info) {
+    std::string name = info.param.platform;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 }  // namespace

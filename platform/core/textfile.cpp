@@ -39,8 +39,10 @@ const char* FindLineBreak(const char* p, const char* end) {
 }  // namespace
 
 TextFile::TextFile(const QString& fileName, size_t keepBytes, size_t bufferSize)
+    : TextFile(QFile::encodeName(fileName), keepBytes, bufferSize) {}
+
+TextFile::TextFile(const QByteArray& path, size_t keepBytes, size_t bufferSize)
     : keepBytes_(keepBytes), bufferSize_(std::max<size_t>(bufferSize, 1)) {
-    const QByteArray path = QFile::encodeName(fileName);
     if (path.isEmpty())
         throw EInOutError::FromErrno(ENOENT);
     // Opened without blocking: a FIFO with no writer would hold the start-up

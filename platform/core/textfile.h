@@ -17,6 +17,8 @@ public:
 
     // Opens the file for reading; raises EInOutError when it cannot.
     TextFile(const QString& fileName, size_t keepBytes, size_t bufferSize = DefaultBufferSize);
+    // The same for a name as the system takes it: bytes, not always UTF-8.
+    TextFile(const QByteArray& path, size_t keepBytes, size_t bufferSize = DefaultBufferSize);
     ~TextFile();
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;

@@ -14,15 +14,6 @@ namespace {
 int qtArgc = 1;
 char* qtArgv[] = {nullptr, nullptr};
 
-// Under Wayland a window can neither place itself nor fade; where an X
-// display is there too and the user has not chosen, the notice uses X11.
-void PreferX11UnderWayland() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv) {
@@ -33,7 +24,6 @@ TApplication::TApplication(int argc, char** argv) {
     if (!QCoreApplication::instance()) {
         static char fallbackName[] = "talvani";
         qtArgv[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
-        PreferX11UnderWayland();
         qapp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
     }
     // Logout, kill and Ctrl-C end the program as the close box does.

@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/displayplatform.h"
 #include "platform/ui/handlers.h"
 #include "platform/ui/widgetsettings.h"
 
@@ -77,8 +78,7 @@ void TForm::SetAlphaBlendValue(uint8_t value) {
 }
 
 void TForm::ApplyOpacity() {
-    // Qt's Wayland backend has no window opacity and says so at every change.
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+    if (!HasWindowOpacity(QGuiApplication::platformName().toStdString()))
         return;
     setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
     // The change reaches the screen now, even while the thread is busy. A

@@ -16,9 +16,10 @@ from displays import Image, Session, count_near, wait_exit, wait_for
 
 GREEN = (169, 255, 40)
 LIST_BACKGROUNDS = ((68, 53, 87), (49, 49, 91))
-# What Qt says when it cannot go on. Under Wayland it also says "This plugin
-# does not support setting window opacity" at each fade step; that is expected.
-FATAL = re.compile(r"fatal|could not|cannot|failed|error|abort", re.I)
+# What Qt says when it cannot go on, or when it is asked to fade a window
+# on a Wayland platform, which cannot ("This plugin does not support
+# setting window opacity", at each step).
+FATAL = re.compile(r"fatal|could not|cannot|failed|error|abort|opacity", re.I)
 # The timer's 1000 ms, then 15 fade steps of 25 ms.
 EARLIEST_END = 1.375
 LATEST_END = 6.0
@@ -79,15 +80,19 @@ class WaylandAlone(WaylandCase):
         self.assertTrue(shown)
 
     def test_ends_on_time_without_fatal_errors(self):
-        program = self.session.launch(["1000", "x"], self.env, stderr=subprocess.PIPE)
-        # Taken once the program is started, so the time is never overstated.
-        started = time.monotonic()
-        ended = wait_exit(program, LATEST_END)
-        self.assertTrue(ended, "still running after %.1f s" % LATEST_END)
-        self.assertEqual(program.returncode, 0)
-        self.assertGreaterEqual(ended - started, EARLIEST_END)
-        messages = program.stderr.read().splitlines()
-        self.assertEqual([m for m in messages if FATAL.search(m)], [])
+        # Qt's own choice in a Wayland session, and each Wayland platform by name.
+        for platform in (None, "wayland", "wayland-egl"):
+            with self.subTest(platform=platform):
+                env = dict(self.env, QT_QPA_PLATFORM=platform) if platform else self.env
+                program = self.session.launch(["1000", "x"], env, stderr=subprocess.PIPE)
+                # Taken once the program is started, so the time is never overstated.
+                started = time.monotonic()
+                ended = wait_exit(program, LATEST_END)
+                self.assertTrue(ended, "still running after %.1f s" % LATEST_END)
+                self.assertEqual(program.returncode, 0)
+                self.assertGreaterEqual(ended - started, EARLIEST_END)
+                messages = program.stderr.read().splitlines()
+                self.assertEqual([m for m in messages if FATAL.search(m)], [])
 
 
 class WaylandBesideX(WaylandCase):
