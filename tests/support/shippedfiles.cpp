@@ -27,7 +27,7 @@ bool IsBlank(const std::string& line) {
 std::vector<ShippedEntry> NameDayFileEntries() {
     const char* file = "menoli.dat";
     std::vector<ShippedEntry> entries;
-    WalkNameDayFile(QString::fromStdString(ShippedPath(file)), [&](size_t number, const TextLine& line) {
+    WalkNameDayFile(QByteArray::fromStdString(ShippedPath(file)), [&](size_t number, const TextLine& line) {
         if (!line.IsBlank())
             entries.push_back({Where(file, number), line.TextOfBytes(MonthPos, 2 * FieldBytes),
                                EntryText(line)});
