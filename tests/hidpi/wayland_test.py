@@ -89,9 +89,9 @@ class WaylandAlone(WaylandCase):
                 started = time.monotonic()
                 ended = wait_exit(program, LATEST_END)
                 self.assertTrue(ended, "still running after %.1f s" % LATEST_END)
-                self.assertEqual(program.returncode, 0)
-                self.assertGreaterEqual(ended - started, EARLIEST_END)
                 messages = program.stderr.read().splitlines()
+                self.assertEqual(program.returncode, 0, "\n".join(messages[-30:]))
+                self.assertGreaterEqual(ended - started, EARLIEST_END)
                 self.assertEqual([m for m in messages if FATAL.search(m)], [])
 
 
