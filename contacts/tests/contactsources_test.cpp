@@ -4,6 +4,7 @@
 #include "contacts/contactsources.h"
 
 #include "contactprinter.h"
+#include "scopedenv.h"
 #include "scratchfolder.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,27 @@ TEST_F(SourcesTest, NothingIsWritten) {
     const auto before = Listing(folder.Path());
     Read({folder.Path()});
     EXPECT_EQ(Listing(folder.Path()), before);
+}
+
+// Without a session bus nothing is started to stand in for one.
+class WithoutBusTest : public SourcesTest {
+protected:
+    const ScopedEnv address{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
+    const ScopedEnv runtime{"XDG_RUNTIME_DIR", folder.Path()};
+};
+
+TEST_F(WithoutBusTest, ListedAddressBookIsAnError) {
+    const ContactRead read = ReadContactSources({{ContactSource::Kind::AddressBook, {}}},
+                                                [this](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(messages, std::vector<std::string>{"eds: error: no D-Bus session bus to reach Evolution Data Server on"});
+    EXPECT_FALSE(read.Complete);
+}
+
+TEST_F(WithoutBusTest, UnlistedAddressBookIsNotMissed) {
+    const ContactRead read = ReadContactSources({{ContactSource::Kind::AddressBookIfInstalled, {}}},
+                                                [this](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_TRUE(read.Complete);
 }
 
 }  // namespace
