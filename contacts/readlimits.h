@@ -30,7 +30,7 @@ struct ReadLimits {
 constexpr size_t MaxNameChars = 255;
 
 // The sources list is a few lines; a larger file is not one.
-constexpr uint64_t MaxConfigBytes = 64 * 1024;
+constexpr uint64_t MaxConfigBytes = uint64_t{64} * 1024;
 
 // A size in the limits' own terms: "64 MiB", "1000 bytes".
 inline std::string SizeText(uint64_t bytes) {

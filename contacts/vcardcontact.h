@@ -3,10 +3,10 @@
 #include "contacts/contact.h"
 #include "contacts/reporter.h"
 
+#include <libebook-contacts/libebook-contacts.h>
+
 #include <optional>
 #include <string>
-
-typedef struct _EVCard EVCard;
 
 // What one vCard gives.
 struct CardContact {

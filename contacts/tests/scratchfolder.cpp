@@ -25,7 +25,7 @@ std::string ScratchFolder::Path(std::string_view name) const {
 }
 
 std::string ScratchFolder::Write(std::string_view name, std::string_view bytes) const {
-    const std::string path = Path(name);
+    std::string path = Path(name);
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
