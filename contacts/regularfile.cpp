@@ -74,8 +74,11 @@ bool RegularFile::ReadAll(uint64_t maxBytes, std::string& bytes) {
         return false;
     }
     // One byte more than the size, to see the end at once; files that grow
-    // (or, as under /proc, tell no size) are read on in larger steps.
+    // (or, as under /proc, tell no size) are read on in larger steps, the
+    // first of them without moving what was read.
+    constexpr size_t Step = 65536;
     size_t room = static_cast<size_t>(size_) + 1;
+    bytes.reserve(room + Step);
     for (;;) {
         const size_t used = bytes.size();
         bytes.resize(used + room);
@@ -97,6 +100,6 @@ bool RegularFile::ReadAll(uint64_t maxBytes, std::string& bytes) {
             Fail(tooLarge);
             return false;
         }
-        room = 65536;
+        room = Step;
     }
 }
