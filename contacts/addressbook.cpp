@@ -1,6 +1,7 @@
 #include "contacts/addressbook.h"
 
 #include "contacts/gobjectptr.h"
+#include "contacts/parserwarnings.h"
 #include "contacts/vcardcontact.h"
 
 #include <libebook/libebook.h>
@@ -187,6 +188,7 @@ private:
             return;
         }
         size_t nameless = 0;
+        const ParserWarnings parserWarnings(where, reporter_);
         for (GSList* contact = found; contact != nullptr && outcome_.Contacts.size() <= room_; contact = contact->next) {
             CardContact read = ContactFromVCard(E_VCARD(contact->data), where, reporter_);
             if (read.Person)

@@ -1,5 +1,7 @@
 #include "contacts/vcardline.h"
 
+#include <algorithm>
+
 namespace {
 
 char Lower(char c) {
@@ -16,6 +18,24 @@ size_t FindUnquoted(std::string_view text, std::string_view stops) {
             return i;
     }
     return std::string_view::npos;
+}
+
+bool IsWordCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+bool IsWord(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsWordCharacter);
+}
+
+bool IsParamValue(std::string_view value) {
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    if (quoted)
+        value = value.substr(1, value.size() - 2);
+    return std::none_of(value.begin(), value.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F || c == '"';
+    });
 }
 
 }  // namespace
@@ -61,6 +81,20 @@ bool VCardLine::FindParam(Found found) const {
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
     }
     return false;
+}
+
+bool VCardLine::IsWellFormed() const {
+    if (!isProperty_)
+        return false;
+    for (std::string_view head = head_; !head.empty();) {
+        const size_t dot = head.find('.');
+        if (!IsWord(head.substr(0, dot)))
+            return false;
+        head.remove_prefix(dot == std::string_view::npos ? head.size() : dot + 1);
+    }
+    return !FindParam([](std::string_view key, std::string_view value, std::string_view) {
+        return !IsWord(key) || !IsParamValue(value);
+    });
 }
 
 std::string_view VCardLine::Param(std::string_view name) const {

@@ -16,6 +16,10 @@ public:
     std::string_view Value() const { return value_; }
     // The value of a parameter, as CHARSET's; empty when there is none.
     std::string_view Param(std::string_view name) const;
+    // Its group, name and parameter names are words of ASCII letters,
+    // digits and dashes, and its parameter values are quoted whole or not
+    // at all and hold no control characters.
+    bool IsWellFormed() const;
     // ENCODING=QUOTED-PRINTABLE, or vCard 2.1's bare QUOTED-PRINTABLE.
     bool IsQuotedPrintable() const;
     // The line without a parameter and with another value.

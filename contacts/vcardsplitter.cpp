@@ -89,10 +89,16 @@ bool VCardSplitter::Next(VCardText& card) {
                 break;
             }
         }
-        if (keep) {
-            std::replace(whole.begin(), whole.end(), '\0', ' ');
+        if (!keep)
+            continue;
+        // A line end inside a value is escaped in a vCard; one left bare
+        // would end the line for the parser (and its reading of the line
+        // leaks memory in some cases).
+        std::replace_if(whole.begin(), whole.end(), [](char c) { return c == '\0' || c == '\r'; }, ' ');
+        if (VCardLine(whole).IsWellFormed())
             card.Properties.push_back(std::move(whole));
-        }
+        else
+            ++card.Malformed;
     }
     return true;
 }

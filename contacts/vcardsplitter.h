@@ -10,9 +10,12 @@
 struct VCardText {
     size_t Line = 0;  // of its BEGIN:VCARD, from 1
     // Their lines, unfolded, and the soft line breaks of quoted-printable
-    // values joined. A NUL byte becomes a blank.
+    // values joined. A NUL byte or a CR inside a line becomes a blank.
     std::vector<std::string> Properties;
     bool Ended = false;  // an END:VCARD closed it
+    // Lines of those properties left out as not well formed
+    // (VCardLine::IsWellFormed): the parser would read on past their end.
+    size_t Malformed = 0;
 };
 
 // The properties kept: the names, and what tells a group or an

@@ -1,6 +1,7 @@
 #include "contacts/vcardtext.h"
 
 #include "contacts/gobjectptr.h"
+#include "contacts/parserwarnings.h"
 #include "contacts/vcardcharset.h"
 #include "contacts/vcardcontact.h"
 #include "contacts/vcardsplitter.h"
@@ -38,6 +39,9 @@ void ReadVCardText(std::string_view text, const std::string& fileName, ContactCo
         const std::string where = AtLine(fileName, card.Line);
         if (!card.Ended)
             reporter.Warning(where, "a vCard without END:VCARD; read to the end of the file");
+        if (card.Malformed > 0)
+            reporter.Warning(where, "a name line that is not well formed is left out");
+        const ParserWarnings parserWarnings(where, reporter);
         const GObjectPtr<EVCard> parsed(e_vcard_new_from_string(ParserText(card, where, reporter).c_str()));
         CardContact read = ContactFromVCard(parsed.get(), where, reporter);
         if (read.Person && !contacts.Add(std::move(*read.Person), fileName, reporter))

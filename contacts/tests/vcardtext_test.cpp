@@ -62,6 +62,7 @@ const TextCase TextCases[] = {
      {{"Ηλίας Κ, Jr", "Ηλίας"}},
      {}},
     {"NulInName", Card("FN:Αγγελική" + std::string(1, '\0') + "Λ\r\n"), {{"Αγγελική Λ", "Αγγελική"}}, {}},
+    {"BareCrInName", Card("FN:Αγγελική\rΛ\r\n"), {{"Αγγελική Λ", "Αγγελική"}}, {}},
     {"SurnameOnly", Card("N:Σταύρου;;;;\r\nFN:Σταύρου\r\n"), {{"Σταύρου", ""}}, {}},
     {"DisplayFromN", Card("N:Ρήγας;Φώτης;;Κος;\r\n"), {{"Κος Φώτης Ρήγας", "Φώτης"}}, {}},
     {"EvolutionList", Card("FN:Φίλοι\r\nX-EVOLUTION-LIST:TRUE\r\n"), {}, {}},
@@ -70,6 +71,11 @@ const TextCase TextCases[] = {
      "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=X-NOSUCH:Olga B\r\nEND:VCARD\r\n",
      {{"Olga B", "Olga"}},
      {"f.vcf:1: warning: a character set that cannot be read; taken for UTF-8"}},
+    // The parser would take the lines after it for the rest of its parameters.
+    {"NameLineNotWellFormed",
+     Card("N;\xFF\xFF-SET=x:Α;Β;;;\r\nFN;TYPE=\"a:Κλήμης Κ\r\nFN:Κλήμης Κ\r\n"),
+     {{"Κλήμης Κ", "Κλήμης"}},
+     {"f.vcf:1: warning: a name line that is not well formed is left out"}},
     {"EndWithoutBegin", "END:VCARD\r\nFN:Loose\r\n" + Card("FN:Άρης Α\r\n"), {{"Άρης Α", "Άρης"}}, {}},
     {"TwiceTheSame", Card("FN:Άρης Α\r\n") + Card("FN:Άρης Α\r\n"), {{"Άρης Α", "Άρης"}}, {}},
 };
@@ -88,5 +94,20 @@ TEST_P(TextTest, ContactsAndMessages) {
 
 INSTANTIATE_TEST_SUITE_P(VCardText, TextTest, testing::ValuesIn(TextCases),
                          [](const testing::TestParamInfo<TextCase>& info) { return info.param.Name; });
+
+// What the parser finds wrong reaches the messages, not standard error.
+TEST(VCardText, ParserWarningsAreMessages) {
+    std::vector<std::string> messages;
+    Reporter reporter([&](const std::string& message) { messages.push_back(message); });
+    ContactCollector contacts(100);
+    testing::internal::CaptureStderr();
+    ReadVCardText(Card("FN;ENCODING=QUOTED-PRN:Μάρκος Μ\r\nN:Μ;Μάρκος;;;\r\n"), "f.vcf", contacts, reporter);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(contacts.Take(), (std::vector<Contact>{{"Μάρκος Μ", "Μάρκος"}}));
+    ASSERT_FALSE(messages.empty());
+    for (const std::string& message : messages)
+        EXPECT_EQ(message.rfind("f.vcf:1: warning: the vCard parser says: ", 0), 0u) << message;
+    EXPECT_FALSE(reporter.Failed());
+}
 
 }  // namespace
