@@ -152,7 +152,7 @@ TEST_F(ConfigFileTest, AFifoIsRefusedAtOnce) {
 TEST_F(ConfigFileTest, ALargeFileIsNotAList) {
     const std::string path = folder.Write("contacts.conf", std::string(MaxConfigBytes + 1, '#'));
     EXPECT_FALSE(Read(path));
-    EXPECT_EQ(messages, std::vector<std::string>{path + ": error: is larger than 65536 bytes; not read"});
+    EXPECT_EQ(messages, std::vector<std::string>{path + ": error: is larger than 64 KiB; not read"});
 }
 
 }  // namespace
