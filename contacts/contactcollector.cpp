@@ -5,10 +5,10 @@
 ContactCollector::ContactCollector(size_t maxContacts) : maxContacts_(maxContacts) {}
 
 bool ContactCollector::Add(Contact contact, const std::string& where, Reporter& reporter) {
-    if (Full()) {
-        if (!reported_)
+    if (contacts_.size() >= maxContacts_) {
+        if (!overflowed_)
             reporter.Error(where, "more than " + std::to_string(maxContacts_) + " contacts; the rest are not read");
-        reported_ = true;
+        overflowed_ = true;
         return false;
     }
     // Names hold no tabs.

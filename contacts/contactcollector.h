@@ -16,13 +16,14 @@ public:
     // False when the limit is reached: the contact is not taken, and the
     // first time an error says so at where.
     bool Add(Contact contact, const std::string& where, Reporter& reporter);
-    bool Full() const { return contacts_.size() >= maxContacts_; }
+    // A contact had to be left out: there is no use reading on.
+    bool Overflowed() const { return overflowed_; }
     size_t Room() const { return maxContacts_ - contacts_.size(); }
     std::vector<Contact> Take() { return std::move(contacts_); }
 
 private:
     size_t maxContacts_;
-    bool reported_ = false;
+    bool overflowed_ = false;
     std::vector<Contact> contacts_;
     std::unordered_set<std::string> seen_;
 };

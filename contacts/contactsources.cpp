@@ -18,7 +18,7 @@ ContactRead ReadContactSources(const std::vector<ContactSource>& sources, const 
     ReadBudget budget(limits);
     ContactCollector contacts(limits.MaxContacts);
     for (const ContactSource& source : sources) {
-        if (contacts.Full())
+        if (contacts.Overflowed())
             break;
         switch (source.Type) {
         case ContactSource::Kind::VCards:

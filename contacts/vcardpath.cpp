@@ -22,7 +22,9 @@ public:
     void File(const std::string& path) {
         RegularFile file(path);
         std::string text;
-        if (file.Problem().empty() && !budget_.TakeBytes(file.Size(), path, reporter_))
+        // A file too large to read is not counted against the bytes in all.
+        if (file.Problem().empty() && file.Size() <= budget_.Limits().MaxFileBytes &&
+            !budget_.TakeBytes(file.Size(), path, reporter_))
             return;
         if (!file.ReadAll(budget_.Limits().MaxFileBytes, text)) {
             reporter_.Error(path, file.Problem());
@@ -33,7 +35,7 @@ public:
 
     void Folder(const fs::path& folder, int depth) {
         for (const fs::path& entry : Entries(folder)) {
-            if (contacts_.Full())
+            if (contacts_.Overflowed())
                 return;
             std::error_code error;
             const fs::file_status own = fs::symlink_status(entry, error);

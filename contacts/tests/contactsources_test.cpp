@@ -140,6 +140,26 @@ TEST_F(SourcesTest, ContactsAreBounded) {
     EXPECT_FALSE(read.Complete);
 }
 
+TEST_F(SourcesTest, ContactsBoundedAcrossFiles) {
+    ReadLimits limits;
+    limits.MaxContacts = 3;
+    const ContactRead read = Read({Fixtures + "/android-21.vcf", Fixtures + "/folded-30.vcf"}, limits);
+    EXPECT_EQ(read.Contacts.size(), 3u);
+    EXPECT_EQ(messages, std::vector<std::string>{Fixtures + "/folded-30.vcf: error: more than 3 contacts; the rest are not read"});
+    EXPECT_FALSE(read.Complete);
+}
+
+TEST_F(SourcesTest, AFileTooLargeIsNamedSoEvenPastTheTotal) {
+    ReadLimits limits;
+    limits.MaxFileBytes = 100;
+    limits.MaxTotalBytes = 150;
+    const std::string large = folder.Write("large.vcf", OneCard(std::string(200, 'x')));
+    const std::string small = folder.Write("small.vcf", OneCard("Άννα Α"));
+    const ContactRead read = Read({large, small}, limits);
+    EXPECT_EQ(Names(read), std::vector<std::string>{"Άννα Α"});
+    EXPECT_EQ(messages, std::vector<std::string>{large + ": error: is larger than 100 bytes; not read"});
+}
+
 TEST_F(SourcesTest, EachPersonOnce) {
     const ContactRead read = Read({Fixtures + "/folded-30.vcf", Fixtures + "/vdir", Fixtures + "/folded-30.vcf"});
     EXPECT_EQ(Names(read), (std::vector<std::string>{"Αικατερίνη Αντωνοπούλου", "Ζωή Ζαχαρίου", "Κώστας Αθανασίου",
