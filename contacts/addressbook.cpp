@@ -1,0 +1,241 @@
+#include "contacts/addressbook.h"
+
+#include "contacts/gobjectptr.h"
+#include "contacts/parserwarnings.h"
+#include "contacts/vcardcontact.h"
+
+#include <libebook/libebook.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <limits>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using namespace std::chrono;
+
+namespace {
+
+// The services' names on the bus, as this version of the libraries calls them.
+constexpr const char* SourcesService = "org.gnome.evolution.dataserver.Sources5";
+constexpr const char* AddressBookService = "org.gnome.evolution.dataserver.AddressBook10";
+
+// What the thread hands back.
+struct Outcome {
+    std::vector<Contact> Contacts;
+    std::vector<std::string> Messages;
+    bool Failed = false;
+};
+
+std::string DurationText(milliseconds time) {
+    return time.count() % 1000 == 0 ? std::to_string(time.count() / 1000) + " s" : std::to_string(time.count()) + " ms";
+}
+
+// A session bus to ask: without one, GLib would start a bus of its own.
+bool SessionBusThere() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address != nullptr && *address != '\0')
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return runtime != nullptr && *runtime == '/' && std::filesystem::is_socket(std::string(runtime) + "/bus", error);
+}
+
+// The thread's own main context, so that nothing of the reading is
+// dispatched in the caller's (Qt's, say); what is left in it at the end
+// is run before it goes.
+class ThreadContext {
+public:
+    ThreadContext() : context_(g_main_context_new()) { g_main_context_push_thread_default(context_); }
+    ~ThreadContext() {
+        while (g_main_context_iteration(context_, FALSE)) {
+        }
+        g_main_context_pop_thread_default(context_);
+        g_main_context_unref(context_);
+    }
+    ThreadContext(const ThreadContext&) = delete;
+    ThreadContext& operator=(const ThreadContext&) = delete;
+
+private:
+    GMainContext* context_;
+};
+
+// The reading itself, in its thread: every call that waits on the bus
+// waits until the deadline at most, or until the caller cancels.
+class BookReader {
+public:
+    BookReader(AddressBookUse use, steady_clock::time_point deadline, size_t room, GCancellable* cancellable)
+        : use_(use), deadline_(deadline), room_(room), cancellable_(cancellable),
+          reporter_([this](const std::string& message) { outcome_.Messages.push_back(message); }) {}
+
+    Outcome Run() {
+        {
+            const ThreadContext context;
+            ReadAll();
+        }
+        outcome_.Failed = reporter_.Failed();
+        return std::move(outcome_);
+    }
+
+private:
+    void ReadAll() {
+        const bool listed = use_ == AddressBookUse::Listed;
+        if (!SessionBusThere()) {
+            if (listed)
+                reporter_.Error(AddressBookWhere, "no D-Bus session bus to reach Evolution Data Server on");
+            return;
+        }
+        GErrorHolder error;
+        const GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, cancellable_, error.Out()));
+        if (!bus) {
+            if (listed)
+                reporter_.Error(AddressBookWhere, "the D-Bus session bus cannot be reached: " + error.Text());
+            return;
+        }
+        if (!Known(bus.get(), SourcesService) || !Known(bus.get(), AddressBookService)) {
+            if (listed)
+                reporter_.Error(AddressBookWhere, "Evolution Data Server is not installed: its services are not on the bus");
+            return;
+        }
+        // Started here, where the wait is bounded: the registry's own start waits for as long as the bus lets it.
+        if (!Answers(bus.get(), SourcesService) || !Answers(bus.get(), AddressBookService))
+            return;
+        const GObjectPtr<ESourceRegistry> registry(e_source_registry_new_sync(cancellable_, error.Out()));
+        if (!registry) {
+            reporter_.Error(AddressBookWhere, "its list of address books cannot be read: " + error.Text());
+            return;
+        }
+        GList* books = e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK);
+        for (GList* book = books; book != nullptr && outcome_.Contacts.size() <= room_; book = book->next)
+            if (ContactsEnabled(registry.get(), E_SOURCE(book->data)))
+                ReadBook(E_SOURCE(book->data));
+        g_list_free_full(books, g_object_unref);
+    }
+
+    int MillisecondsLeft() const {
+        const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now()).count();
+        return static_cast<int>(std::clamp<decltype(left)>(left, 1, std::numeric_limits<int>::max()));
+    }
+
+    GVariantPtr CallBus(GDBusConnection* bus, const char* method, const char* name, const char* replyType,
+                        GErrorHolder& error) {
+        return GVariantPtr(g_dbus_connection_call_sync(
+            bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method,
+            name != nullptr ? g_variant_new("(s)", name) : nullptr, G_VARIANT_TYPE(replyType),
+            G_DBUS_CALL_FLAGS_NONE, MillisecondsLeft(), cancellable_, error.Out()));
+    }
+
+    // The service runs, or the bus can start it.
+    bool Known(GDBusConnection* bus, const char* service) {
+        GErrorHolder error;
+        const GVariantPtr owner = CallBus(bus, "NameHasOwner", service, "(b)", error);
+        gboolean running = FALSE;
+        if (owner)
+            g_variant_get(owner.get(), "(b)", &running);
+        if (running)
+            return true;
+        const GVariantPtr reply = CallBus(bus, "ListActivatableNames", nullptr, "(as)", error);
+        if (!reply)
+            return false;
+        const GVariantPtr names(g_variant_get_child_value(reply.get(), 0));
+        const std::unique_ptr<const gchar*, GFree> list(g_variant_get_strv(names.get(), nullptr));
+        for (const gchar** name = list.get(); *name != nullptr; ++name)
+            if (g_strcmp0(*name, service) == 0)
+                return true;
+        return false;
+    }
+
+    bool Answers(GDBusConnection* bus, const char* service) {
+        GErrorHolder error;
+        const GVariantPtr reply(g_dbus_connection_call_sync(bus, service, "/", "org.freedesktop.DBus.Peer", "Ping",
+                                                            nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE,
+                                                            MillisecondsLeft(), cancellable_, error.Out()));
+        if (!reply)
+            reporter_.Error(AddressBookWhere, "Evolution Data Server does not answer: " + error.Text());
+        return reply != nullptr;
+    }
+
+    // An online account may have its contacts switched off as a whole.
+    static bool ContactsEnabled(ESourceRegistry* registry, ESource* book) {
+        const GObjectPtr<ESource> account(
+            e_source_registry_find_extension(registry, book, E_SOURCE_EXTENSION_COLLECTION));
+        return !account || e_source_collection_get_contacts_enabled(
+                               E_SOURCE_COLLECTION(e_source_get_extension(account.get(), E_SOURCE_EXTENSION_COLLECTION)));
+    }
+
+    void ReadBook(ESource* book) {
+        const std::string where = std::string(AddressBookWhere) + " (" + e_source_get_display_name(book) + ")";
+        GErrorHolder error;
+        // Taken as it is: a book of a server is not waited on to reach it.
+        const GObjectPtr<EClient> client(
+            e_book_client_connect_sync(book, static_cast<guint32>(-1), cancellable_, error.Out()));
+        if (!client) {
+            reporter_.Error(where, "cannot be opened: " + error.Text());
+            return;
+        }
+        EBookQuery* everything = e_book_query_any_field_contains("");
+        const GCharPtr query(e_book_query_to_string(everything));
+        e_book_query_unref(everything);
+        GSList* found = nullptr;
+        if (!e_book_client_get_contacts_sync(E_BOOK_CLIENT(client.get()), query.get(), &found, cancellable_,
+                                             error.Out())) {
+            reporter_.Error(where, "cannot be read: " + error.Text());
+            return;
+        }
+        size_t nameless = 0;
+        const ParserWarnings parserWarnings(where, reporter_);
+        for (GSList* contact = found; contact != nullptr && outcome_.Contacts.size() <= room_; contact = contact->next) {
+            CardContact read = ContactFromVCard(E_VCARD(contact->data), where, reporter_);
+            if (read.Person)
+                outcome_.Contacts.push_back(std::move(*read.Person));
+            nameless += read.Nameless ? 1 : 0;
+        }
+        g_slist_free_full(found, g_object_unref);
+        if (nameless > 0)
+            reporter_.Warning(where, std::to_string(nameless) + (nameless == 1 ? " contact" : " contacts") +
+                                         " without a name skipped");
+    }
+
+    AddressBookUse use_;
+    steady_clock::time_point deadline_;
+    size_t room_;  // one more is read, so that the limit's error is given
+    GCancellable* cancellable_;
+    Outcome outcome_;
+    Reporter reporter_;
+};
+
+}  // namespace
+
+void ReadAddressBook(AddressBookUse use, const ReadLimits& limits, ContactCollector& contacts, Reporter& reporter) {
+    const steady_clock::time_point deadline = steady_clock::now() + limits.AddressBookTime;
+    const std::shared_ptr<GCancellable> cancellable(g_cancellable_new(), GObjectUnref());
+    std::promise<Outcome> promise;
+    std::future<Outcome> outcome = promise.get_future();
+    // The thread owns what it uses; when given up it goes on alone until
+    // its calls see the cancel or the deadline.
+    std::thread thread([use, deadline, room = contacts.Room(), cancellable, promise = std::move(promise)]() mutable {
+        try {
+            promise.set_value(BookReader(use, deadline, room, cancellable.get()).Run());
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    });
+    if (outcome.wait_until(deadline) != std::future_status::ready) {
+        g_cancellable_cancel(cancellable.get());
+        thread.detach();
+        reporter.Error(AddressBookWhere, "Evolution Data Server gave no answer within " +
+                                             DurationText(limits.AddressBookTime) + "; its contacts are not read");
+        return;
+    }
+    thread.join();
+    Outcome read = outcome.get();
+    reporter.Relay(read.Messages, read.Failed);
+    for (Contact& contact : read.Contacts)
+        if (!contacts.Add(std::move(contact), AddressBookWhere, reporter))
+            break;
+}

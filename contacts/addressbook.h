@@ -1,0 +1,24 @@
+#pragma once
+
+#include "contacts/contactcollector.h"
+#include "contacts/readlimits.h"
+#include "contacts/reporter.h"
+
+// How the desktop's address book came to be read.
+enum class AddressBookUse {
+    Listed,       // named in the sources list: its absence is an error
+    IfInstalled,  // by default: read where it is installed, without a word where not
+};
+
+// Messages name the address book as a whole "eds", one of its books
+// by its name: "eds (Personal)".
+inline constexpr const char* AddressBookWhere = "eds";
+
+// The contacts of every enabled address book of Evolution Data Server,
+// those of online accounts too, over the D-Bus session bus. It is there
+// when its services can be started on the bus (or are running). Each book
+// is opened as it is, without waiting for it to reach its server; only
+// read. The reading goes on in a thread of its own and is given up at
+// limits.AddressBookTime: this returns by then whatever the services do,
+// with an error and none of their contacts.
+void ReadAddressBook(AddressBookUse use, const ReadLimits& limits, ContactCollector& contacts, Reporter& reporter);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// One of the user's contacts, as the notice lists it: both names are UTF-8,
+// one line each, without control characters, at most MaxNameChars long.
+struct Contact {
+    // The name to show: the vCard's FN, or made from N where FN is empty.
+    std::string DisplayName;
+    // The first name alone, for finding the name day: the second part of N;
+    // the first word of FN only where N is empty or absent. Empty when the
+    // contact has a surname but no first name.
+    std::string GivenName;
+
+    bool operator==(const Contact&) const = default;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "contacts/contact.h"
+#include "contacts/reporter.h"
+
+#include <string>
+#include <vector>
+
+// The contacts of the last complete read, kept so that the login start
+// can list them at once and read the sources again in the background.
+//
+// The file is UTF-8 text, one contact a line: the given name (which may be
+// empty), a tab, the display name, a line feed. Neither name holds a tab
+// or a line break. Lines that are not of that shape are skipped.
+
+// $XDG_CACHE_HOME/talvani/contacts (~/.cache/talvani/contacts).
+std::string ContactCachePath();
+
+// Replaces the cache with these contacts: the missing folders are made
+// readable by the owner alone (0700), the file is written under a
+// temporary name beside it (0600), flushed to disk and renamed, so that a
+// reader finds the old cache or the new one, whole. A name that is not
+// valid UTF-8 is left out. False, with an error message, when the file
+// cannot be written; the old cache then stays.
+bool WriteContactCache(const std::vector<Contact>& contacts, const MessageSink& messages,
+                       const std::string& path = ContactCachePath());
+
+// The contacts in the cache; none, and no message, when there is no cache.
+std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::string& path = ContactCachePath());

@@ -1,0 +1,76 @@
+#include "contacts/contactsconfig.h"
+
+#include "contacts/readlimits.h"
+#include "contacts/regularfile.h"
+#include "contacts/userdirs.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view AddressBookWord = "eds";
+constexpr std::string_view Blanks = " \t\r";
+
+std::string_view Trimmed(std::string_view line) {
+    const size_t first = line.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(Blanks) - first + 1);
+}
+
+std::string_view WithoutComment(std::string_view line) {
+    for (size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1))
+        if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t')
+            return line.substr(0, hash);
+    return line;
+}
+
+// The rest of path after prefix, when prefix is all of it or is followed by a slash.
+std::optional<std::string_view> After(std::string_view path, std::string_view prefix) {
+    if (path.substr(0, prefix.size()) != prefix || (path.size() > prefix.size() && path[prefix.size()] != '/'))
+        return std::nullopt;
+    return path.substr(prefix.size());
+}
+
+std::string Expanded(std::string_view path, const std::string& home) {
+    for (std::string_view prefix : {"~", "$HOME", "${HOME}"})
+        if (const auto rest = After(path, prefix))
+            return home + std::string(*rest);
+    if (path.front() != '/')
+        return home + "/" + std::string(path);
+    return std::string(path);
+}
+
+}  // namespace
+
+std::string ContactsConfigPath() {
+    return ConfigHome() + "/talvani/contacts.conf";
+}
+
+std::vector<ContactSource> ParseContactsConfig(std::string_view text, const std::string& home) {
+    std::vector<ContactSource> sources;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = Trimmed(WithoutComment(text.substr(0, end)));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty())
+            continue;
+        const ContactSource source = line == AddressBookWord
+                                         ? ContactSource{ContactSource::Kind::AddressBook, {}}
+                                         : ContactSource{ContactSource::Kind::VCards, Expanded(line, home)};
+        if (std::find(sources.begin(), sources.end(), source) == sources.end())
+            sources.push_back(source);
+    }
+    return sources;
+}
+
+std::optional<std::vector<ContactSource>> ReadContactsConfig(const MessageSink& messages, const std::string& path) {
+    RegularFile file(path);
+    std::string text;
+    if (file.ReadAll(MaxConfigBytes, text))
+        return ParseContactsConfig(text, HomeFolder());
+    if (file.Missing())
+        return std::vector<ContactSource>{{ContactSource::Kind::AddressBookIfInstalled, {}}};
+    Reporter(messages).Error(path, file.Problem());
+    return std::nullopt;
+}

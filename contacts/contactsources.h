@@ -1,0 +1,26 @@
+#pragma once
+
+#include "contacts/contact.h"
+#include "contacts/contactsconfig.h"
+#include "contacts/readlimits.h"
+#include "contacts/reporter.h"
+
+#include <vector>
+
+// The user's contacts, read from the sources of the sources list
+// (contactsconfig.h) in its order: vCard files and folders of them, and
+// the desktop's address book. Read only; nothing is written. A source
+// that cannot be read is named in an error and skipped, and the others
+// are read; a contact is kept once (see ContactCollector).
+struct ContactRead {
+    std::vector<Contact> Contacts;
+    // Every source was read in full, with no error: a read worth keeping
+    // in the cache in place of an earlier one.
+    bool Complete = false;
+};
+
+// The sources of the user's list, or the default where there is none.
+ContactRead ReadContacts(const MessageSink& messages, const ReadLimits& limits = {});
+
+ContactRead ReadContactSources(const std::vector<ContactSource>& sources, const MessageSink& messages,
+                               const ReadLimits& limits = {});

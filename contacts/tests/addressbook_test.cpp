@@ -1,0 +1,204 @@
+// The desktop's address book, each suite run by private-session in a
+// D-Bus session of its own: with Evolution Data Server's own services
+// (AddressBookEds), without them (AddressBookAbsent), and with services
+// that never answer (AddressBookHung).
+#include "contacts/contactsources.h"
+#include "contacts/gobjectptr.h"
+
+#include "contactprinter.h"
+
+#include <gtest/gtest.h>
+
+#include <libebook/libebook.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+using namespace std::chrono;
+
+namespace {
+
+const std::string Fixtures = TALVANI_VCARDS;
+
+struct Read {
+    std::vector<Contact> Contacts;
+    std::vector<std::string> Messages;
+    bool Complete = false;
+    milliseconds Took{};
+};
+
+template <typename Reading>
+Read Timed(Reading reading) {
+    Read read;
+    const auto start = steady_clock::now();
+    const ContactRead result = reading([&](const std::string& message) { read.Messages.push_back(message); });
+    read.Took = duration_cast<milliseconds>(steady_clock::now() - start);
+    read.Contacts = result.Contacts;
+    std::sort(read.Contacts.begin(), read.Contacts.end(),
+              [](const Contact& a, const Contact& b) { return a.DisplayName < b.DisplayName; });
+    read.Complete = result.Complete;
+    return read;
+}
+
+Read ReadListed(std::vector<ContactSource> sources, const ReadLimits& limits = {}) {
+    return Timed([&](const MessageSink& sink) { return ReadContactSources(sources, sink, limits); });
+}
+
+Read ReadDefault(const ReadLimits& limits = {}) {
+    return Timed([&](const MessageSink& sink) { return ReadContacts(sink, limits); });
+}
+
+const ContactSource AddressBook{ContactSource::Kind::AddressBook, {}};
+
+// What the test puts in through the address book's own interface.
+class AddressBookEds : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        GErrorHolder error;
+        registry_.reset(e_source_registry_new_sync(nullptr, error.Out()));
+        ASSERT_TRUE(registry_) << error.Text();
+
+        const GObjectPtr<ESource> personal(e_source_registry_ref_builtin_address_book(registry_.get()));
+        Add(personal.get(), "N:Παπαδόπουλος;Γιώργος;;;\nFN:Γιώργος Παπαδόπουλος\n");
+        Add(personal.get(), "N:Οικονόμου;Ελένη;Μαρία;;\nFN:Ελένη Μαρία Οικονόμου\nTEL:+30 210 000 0000\n");
+        Add(personal.get(), "FN:Φίλοι\nX-EVOLUTION-LIST:TRUE\n");
+
+        const GObjectPtr<ESource> work = NewBook("Δουλειά");
+        Add(work.get(), "N:Ιωάννου;Νικόλαος;;;\nFN:Νικόλαος Ιωάννου\nPHOTO;ENCODING=b;TYPE=PNG:iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==\n");
+
+        const GObjectPtr<ESource> old = NewBook("Παλιά");
+        Add(old.get(), "N:Παλαιολόγου;Θεοδώρα;;;\nFN:Θεοδώρα Παλαιολόγου\n");
+        e_source_set_enabled(old.get(), FALSE);
+        ASSERT_TRUE(e_source_write_sync(old.get(), nullptr, error.Out())) << error.Text();
+    }
+
+    static void TearDownTestSuite() { registry_.reset(); }
+
+    static void Add(ESource* book, const std::string& lines) {
+        GErrorHolder error;
+        const GObjectPtr<EClient> client(e_book_client_connect_sync(book, static_cast<guint32>(-1), nullptr, error.Out()));
+        ASSERT_TRUE(client) << error.Text();
+        const GObjectPtr<EContact> contact(
+            e_contact_new_from_vcard(("BEGIN:VCARD\nVERSION:3.0\n" + lines + "END:VCARD\n").c_str()));
+        gchar* uid = nullptr;
+        ASSERT_TRUE(e_book_client_add_contact_sync(E_BOOK_CLIENT(client.get()), contact.get(), E_BOOK_OPERATION_FLAG_NONE,
+                                                   &uid, nullptr, error.Out()))
+            << error.Text();
+        g_free(uid);
+    }
+
+    // A new local address book, as the registry holds it.
+    static GObjectPtr<ESource> NewBook(const char* name) {
+        GErrorHolder error;
+        const GObjectPtr<ESource> source(e_source_new(nullptr, nullptr, error.Out()));
+        e_source_set_parent(source.get(), "local-stub");
+        e_source_set_display_name(source.get(), name);
+        e_source_backend_set_backend_name(
+            E_SOURCE_BACKEND(e_source_get_extension(source.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK)), "local");
+        EXPECT_TRUE(e_source_registry_commit_source_sync(registry_.get(), source.get(), nullptr, error.Out()))
+            << error.Text();
+        GObjectPtr<ESource> held(e_source_registry_ref_source(registry_.get(), e_source_get_uid(source.get())));
+        EXPECT_TRUE(held) << name;
+        return held;
+    }
+
+    static inline GObjectPtr<ESourceRegistry> registry_;
+};
+
+const std::vector<Contact> Enabled = {
+    {"Γιώργος Παπαδόπουλος", "Γιώργος"},
+    {"Ελένη Μαρία Οικονόμου", "Ελένη"},
+    {"Νικόλαος Ιωάννου", "Νικόλαος"},
+};
+
+TEST_F(AddressBookEds, ListedReadsEveryEnabledBook) {
+    const Read read = ReadListed({AddressBook});
+    EXPECT_EQ(read.Contacts, Enabled);
+    EXPECT_EQ(read.Messages, std::vector<std::string>{});
+    EXPECT_TRUE(read.Complete);
+}
+
+TEST_F(AddressBookEds, WithoutAListReadWhereInstalled) {
+    const Read read = ReadDefault();
+    EXPECT_EQ(read.Contacts, Enabled);
+    EXPECT_EQ(read.Messages, std::vector<std::string>{});
+    EXPECT_TRUE(read.Complete);
+}
+
+TEST_F(AddressBookEds, BesideFilesOfTheList) {
+    const std::string folder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/talvani";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/contacts.conf") << "# phone and desktop\n" << Fixtures << "/folded-30.vcf\neds\n";
+    const Read read = ReadDefault();
+    std::filesystem::remove(folder + "/contacts.conf");
+    std::vector<Contact> expected = Enabled;
+    expected.insert(expected.begin(), Contact{"Αικατερίνη Αντωνοπούλου", "Αικατερίνη"});
+    EXPECT_EQ(read.Contacts, expected);
+    EXPECT_TRUE(read.Complete);
+}
+
+TEST_F(AddressBookEds, ReadOnly) {
+    GErrorHolder error;
+    const GObjectPtr<ESource> personal(e_source_registry_ref_builtin_address_book(registry_.get()));
+    const GObjectPtr<EClient> client(e_book_client_connect_sync(personal.get(), static_cast<guint32>(-1), nullptr, error.Out()));
+    ASSERT_TRUE(client) << error.Text();
+    const auto revision = [&] {
+        gchar* value = nullptr;
+        EXPECT_TRUE(e_client_get_backend_property_sync(client.get(), E_BOOK_BACKEND_PROPERTY_REVISION, &value, nullptr,
+                                                       error.Out()));
+        const std::string text = value != nullptr ? value : "";
+        g_free(value);
+        return text;
+    };
+    const std::string before = revision();
+    ReadListed({AddressBook});
+    EXPECT_EQ(revision(), before);
+}
+
+TEST(AddressBookAbsent, ListedIsAnError) {
+    const Read read = ReadListed({AddressBook, {ContactSource::Kind::VCards, Fixtures + "/folded-30.vcf"}});
+    EXPECT_EQ(read.Contacts, (std::vector<Contact>{{"Αικατερίνη Αντωνοπούλου", "Αικατερίνη"}}));
+    EXPECT_EQ(read.Messages,
+              std::vector<std::string>{"eds: error: Evolution Data Server is not installed: its services are not on the bus"});
+    EXPECT_FALSE(read.Complete);
+}
+
+TEST(AddressBookAbsent, WithoutAListNothingAndNoWord) {
+    const Read read = ReadDefault();
+    EXPECT_TRUE(read.Contacts.empty());
+    EXPECT_EQ(read.Messages, std::vector<std::string>{});
+    EXPECT_TRUE(read.Complete);
+}
+
+// The limit is short, and the margin for a busy machine generous: what
+// matters is that the read ends near the limit, not at the bus's own
+// timeouts (25 s) or never.
+constexpr milliseconds ShortLimit{1500};
+constexpr milliseconds Margin{5000};
+
+ReadLimits ShortLimits() {
+    ReadLimits limits;
+    limits.AddressBookTime = ShortLimit;
+    return limits;
+}
+
+void ExpectGivenUp(const Read& read) {
+    EXPECT_LT(read.Took, ShortLimit + Margin);
+    ASSERT_EQ(read.Messages.size(), 1u);
+    EXPECT_EQ(read.Messages[0].rfind("eds: error: ", 0), 0u) << read.Messages[0];
+    EXPECT_FALSE(read.Complete);
+}
+
+TEST(AddressBookHung, ListedGivenUpInTime) {
+    const Read read = ReadListed({AddressBook, {ContactSource::Kind::VCards, Fixtures + "/folded-30.vcf"}}, ShortLimits());
+    ExpectGivenUp(read);
+    EXPECT_EQ(read.Contacts, (std::vector<Contact>{{"Αικατερίνη Αντωνοπούλου", "Αικατερίνη"}}));
+}
+
+TEST(AddressBookHung, WithoutAListGivenUpInTime) {
+    ExpectGivenUp(ReadDefault(ShortLimits()));
+}
+
+}  // namespace

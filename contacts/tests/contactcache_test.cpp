@@ -1,0 +1,139 @@
+// The contact cache: what is written is read back, in the documented
+// format, privately and whole; a damaged cache costs only its bad lines.
+#include "contacts/contactcache.h"
+
+#include "contactprinter.h"
+#include "scopedenv.h"
+#include "scratchfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+mode_t Mode(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+class CacheTest : public testing::Test {
+protected:
+    MessageSink Sink() {
+        return [this](const std::string& message) { messages.push_back(message); };
+    }
+    ScratchFolder folder;
+    std::vector<std::string> messages;
+};
+
+const std::vector<Contact> Some = {
+    {"Γιώργος Παπαδόπουλος", "Γιώργος"},
+    {"Σταύρου", ""},
+    {"Dr. John Q. Smith", "John"},
+};
+
+TEST_F(CacheTest, PathFollowsXdgCacheHome) {
+    const ScopedEnv cache("XDG_CACHE_HOME", "/x/cache");
+    EXPECT_EQ(ContactCachePath(), "/x/cache/talvani/contacts");
+    const ScopedEnv relative("XDG_CACHE_HOME", "cache");
+    const ScopedEnv home("HOME", "/home/m");
+    EXPECT_EQ(ContactCachePath(), "/home/m/.cache/talvani/contacts");
+}
+
+TEST_F(CacheTest, ReadBackAsWritten) {
+    const std::string path = folder.Path("talvani/contacts");
+    ASSERT_TRUE(WriteContactCache(Some, Sink(), path));
+    EXPECT_EQ(ReadContactCache(Sink(), path), Some);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CacheTest, TheDocumentedFormat) {
+    const std::string path = folder.Path("contacts");
+    ASSERT_TRUE(WriteContactCache(Some, Sink(), path));
+    EXPECT_EQ(Contents(path), "Γιώργος\tΓιώργος Παπαδόπουλος\n\tΣταύρου\nJohn\tDr. John Q. Smith\n");
+}
+
+TEST_F(CacheTest, FoldersMadePrivateAndTheFileToo) {
+    const std::string path = folder.Path("cache/talvani/contacts");
+    ASSERT_TRUE(WriteContactCache(Some, Sink(), path));
+    EXPECT_EQ(Mode(folder.Path("cache")), 0700u);
+    EXPECT_EQ(Mode(folder.Path("cache/talvani")), 0700u);
+    EXPECT_EQ(Mode(path), 0600u);
+}
+
+TEST_F(CacheTest, ReplacedWholeWithNothingLeftBeside) {
+    const std::string path = folder.Path("talvani/contacts");
+    ASSERT_TRUE(WriteContactCache(Some, Sink(), path));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(WriteContactCache({{"Ελένη", "Ελένη"}}, Sink(), path));
+    EXPECT_EQ(ReadContactCache(Sink(), path), (std::vector<Contact>{{"Ελένη", "Ελένη"}}));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file put in place, not the old one written over";
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path("talvani")))
+        ++files;
+    EXPECT_EQ(files, 1u) << "no temporary file stays";
+}
+
+TEST_F(CacheTest, NamesKeptToOneLine) {
+    const std::string path = folder.Path("contacts");
+    ASSERT_TRUE(WriteContactCache({{"Άννα\tΜ\nΚ", " Άννα\r"}}, Sink(), path));
+    EXPECT_EQ(Contents(path), "Άννα\tΆννα Μ Κ\n");
+}
+
+TEST_F(CacheTest, InvalidUtf8LeftOut) {
+    const std::string path = folder.Path("contacts");
+    ASSERT_TRUE(WriteContactCache({{"Ab\xff", "Ab"}, {"Ελένη", "Ελένη"}}, Sink(), path));
+    EXPECT_EQ(Contents(path), "Ελένη\tΕλένη\n");
+    EXPECT_EQ(messages, std::vector<std::string>{path + ": warning: a contact whose name is not valid UTF-8 is left out"});
+}
+
+TEST_F(CacheTest, UnwritableKeepsTheOldOne) {
+    const std::string blocker = folder.Write("talvani", "a file where the folder should be");
+    EXPECT_FALSE(WriteContactCache(Some, Sink(), blocker + "/contacts"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(blocker + "/contacts: error: cannot be written: ", 0), 0u) << messages[0];
+    EXPECT_EQ(Contents(blocker), "a file where the folder should be");
+}
+
+TEST_F(CacheTest, NoCacheYetIsQuiet) {
+    EXPECT_TRUE(ReadContactCache(Sink(), folder.Path("talvani/contacts")).empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CacheTest, DamagedLinesSkipped) {
+    const std::string path = folder.Write("contacts", "Άννα\tΆννα Κ\r\n"
+                                                      "no tab here\n"
+                                                      "\n"
+                                                      "Bad\xff\tBad\n"
+                                                      "Nobody\t\n"
+                                                      "Ζωή\tΖωή Λ");
+    EXPECT_EQ(ReadContactCache(Sink(), path), (std::vector<Contact>{{"Άννα Κ", "Άννα"}, {"Ζωή Λ", "Ζωή"}}));
+    EXPECT_EQ(messages, (std::vector<std::string>{path + ":2: warning: not a contact line; skipped",
+                                                  path + ":4: warning: not a contact line; skipped",
+                                                  path + ":5: warning: no display name; skipped"}));
+}
+
+TEST_F(CacheTest, AFifoIsRefusedAtOnce) {
+    const std::string fifo = folder.Path("contacts");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_TRUE(ReadContactCache(Sink(), fifo).empty());
+    EXPECT_EQ(messages, std::vector<std::string>{fifo + ": error: is not a regular file"});
+}
+
+}  // namespace

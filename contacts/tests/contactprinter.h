@@ -1,0 +1,10 @@
+#pragma once
+
+#include "contacts/contact.h"
+
+#include <ostream>
+
+// Contacts as test failures show them.
+inline void PrintTo(const Contact& contact, std::ostream* out) {
+    *out << '{' << contact.DisplayName << " | " << contact.GivenName << '}';
+}

@@ -1,0 +1,35 @@
+#include "scratchfolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+ScratchFolder::ScratchFolder() {
+    std::string name = (fs::temp_directory_path() / "talvani-contacts-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr)
+        throw std::runtime_error("cannot make a folder under " + fs::temp_directory_path().string());
+    path_ = name;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+}
+
+std::string ScratchFolder::Path(std::string_view name) const {
+    return name.empty() ? path_ : path_ + "/" + std::string(name);
+}
+
+std::string ScratchFolder::Write(std::string_view name, std::string_view bytes) const {
+    std::string path = Path(name);
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
