@@ -72,9 +72,11 @@ for i, (quoted, bare) in enumerate(re.findall(r'"((?:[^"\\]|\\.)*)"|(\S+)', line
 PY
 }
 
-# Runs the service's command at a day given to faketime, as the user
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+# Runs the service's command at a day given to libfaketime, as the user
 # manager runs it: without a shell, from /, with the session's runtime
-# folder.
+# folder. (The faketime wrapper fails where a semaphore of an earlier one
+# is left over.)
 daily() {
     set -- "$1"
     while IFS= read -r word; do
@@ -85,7 +87,8 @@ WORDS
     day=$1
     shift
     (cd / && env -i HOME="$home" PATH=/usr/bin:/bin STUB_LOG="$STUB_LOG" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-        faketime -f "$day" "$@") || fail "the service's command $* failed"
+        LD_PRELOAD="$libfaketime" FAKETIME="$day" FAKETIME_DONT_FAKE_MONOTONIC=1 "$@") ||
+        fail "the service's command $* failed"
 }
 
 # The shipped entry, before the user has a name-day file, shows the

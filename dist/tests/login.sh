@@ -42,6 +42,14 @@ mkdir -p "$TMPDIR" "$HOME"
 data=$HOME/.local/share/talvani
 state=$HOME/.local/state/talvani
 share=$usr/share/talvani
+# at DAY COMMAND...: runs COMMAND on DAY, with libfaketime preloaded; the
+# faketime wrapper fails where a semaphore of an earlier one is left over.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+at() {
+    day=$1
+    shift
+    env LD_PRELOAD="$libfaketime" FAKETIME="@$day" FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+}
 
 # login [VAR=VALUE...] [--daily]: runs talvani-login at $DAY (by default
 # 2 May 2027, Easter Sunday), the notice's arguments passed through, and
@@ -57,7 +65,7 @@ run_login() {
         esac
         shift
     done
-    env "$@" faketime -f "@$DAY" talvani-login $daily 500 x >"$tmp/out" 2>&1 ||
+    at "$DAY" env "$@" talvani-login $daily 500 x >"$tmp/out" 2>&1 ||
         fail "talvani-login failed: $(cat "$tmp/out")"
 }
 login() {
@@ -101,7 +109,7 @@ rm -r "$HOME/.local"
 # The installed file is found from the program's own place, also when it
 # is started by a relative path.
 rm -f "$STUB_DIR"/*
-(cd "$usr/bin" && XDG_RUNTIME_DIR="$tmp/runtime" faketime -f "@$DAY" ./talvani-login >/dev/null)
+(cd "$usr/bin" && XDG_RUNTIME_DIR="$tmp/runtime" at "$DAY" ./talvani-login >/dev/null)
 cmp "$tmp/installed" "$STUB_DIR/read" || fail "started as ./talvani-login: not the installed file"
 
 # A name-day file of the user's that is no regular file is talvani's to
@@ -163,7 +171,7 @@ cmp "$tmp/expected" "$STUB_DIR/read" || fail "composed file differs beside a pla
 
 # On 31 December tomorrow's movable lines are next year's: Easter 2027, not 2026.
 rm "$tmp/runtime/talvani"
-env XDG_RUNTIME_DIR="$tmp/runtime" faketime -f '@2026-12-31 09:00:00' talvani-login >/dev/null
+XDG_RUNTIME_DIR="$tmp/runtime" at '2026-12-31 09:00:00' talvani-login >/dev/null
 grep -q '^0502Αναστάσιος' "$STUB_DIR/read" || fail "31 December: no Easter on 2 May 2027"
 ! grep -q '^0412Αναστάσιος' "$STUB_DIR/read" || fail "31 December: Easter 2026 still there"
 
@@ -231,7 +239,7 @@ DAY='2027-05-02 09:00:00'
 first() {
     touch "$hold"
     rm -f "$STUB_DIR"/*
-    env STUB_HOLD="$hold" XDG_RUNTIME_DIR="$tmp/runtime" faketime -f "@$DAY" talvani-login 500 x >/dev/null 2>&1 &
+    STUB_HOLD="$hold" XDG_RUNTIME_DIR="$tmp/runtime" at "$DAY" talvani-login 500 x >/dev/null 2>&1 &
     i=0
     while [ ! -s "$STUB_DIR/pid" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
     [ -s "$STUB_DIR/pid" ] || fail "the first notice did not start"
@@ -254,7 +262,7 @@ for end in close crash; do
 done
 
 # Where no lock can be taken, the notice shows all the same.
-login XDG_RUNTIME_DIR="$tmp/runtime" LD_PRELOAD="$nolock"
+login XDG_RUNTIME_DIR="$tmp/runtime" LD_PRELOAD="$libfaketime $nolock"
 
 # Without a runtime folder, talvani runs as a child, so that the private
 # folder goes when it ends: the end of the session (HUP), a Ctrl-C (INT)
@@ -295,8 +303,6 @@ for program in talvani talvani-movable talvani-login flock; do
     printf '#!/bin/sh\ntouch "$STUB_DIR/decoy"\n' >"$tmp/decoy/$program"
     chmod +x "$tmp/decoy/$program"
 done
-# libfaketime preloaded, as the faketime wrapper would find nothing on PATH.
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 odd() {
     name=$1 prefix=$2 runtime=$3
     shift 3
@@ -316,7 +322,8 @@ odd() {
     link) chmod 700 "$tmp/odd/elsewhere" && ln -s "$tmp/odd/elsewhere" "$tmp/odd/run/talvani" ;;
     esac
     (cd "$tmp" && env -i HOME="$tmp/odd/home" PATH="$tmp/decoy:/usr/bin:/bin" STUB_DIR="$STUB_DIR" \
-        TMPDIR="$tmp/odd/tmp" XDG_RUNTIME_DIR="$runtime_dir" LD_PRELOAD="$libfaketime" FAKETIME="@$DAY" "$@" \
+        TMPDIR="$tmp/odd/tmp" XDG_RUNTIME_DIR="$runtime_dir" "$@" \
+        LD_PRELOAD="$libfaketime" FAKETIME="@$DAY" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         "$prefix/bin/talvani-login" 500 x) >"$tmp/out" 2>&1 ||
         fail "$name: talvani-login failed: $(cat "$tmp/out")"
     [ ! -e "$STUB_DIR/decoy" ] || fail "$name: a program found on PATH ran"
