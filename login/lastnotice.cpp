@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
 
 namespace {
 
-const char* const RecordName = "last-notice";
+constexpr char RecordName[] = "last-notice";
 
 std::string DayText(year_month_day day) {
     char text[16];
@@ -37,9 +38,10 @@ void LastNotice::Keep(year_month_day day, bool makeFolder) const {
         fs::create_directories(folder_, error);
     if (!fs::is_directory(folder_, error))
         return;
+    // Written as the joined file is, so that it is never read half written.
     try {
         WriteJoinedFile(DayText(day) + '\n', folder_ / RecordName);
     } catch (const FileError&) {
-        return;
+        // Let go: the notice matters more than the day kept.
     }
 }

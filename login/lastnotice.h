@@ -16,9 +16,7 @@ public:
     // Keeps day as the last notice's, once the state folder is there:
     // talvani-autostart makes it when it switches the daily start on, and
     // makeFolder makes it should it be gone. Before, a start writes nothing
-    // in the user's folders. The record is written under a name of its own
-    // and renamed, so that it is never read half written; a day that
-    // cannot be kept is let go, as the notice matters more.
+    // in the user's folders. A day that cannot be kept is let go.
     void Keep(std::chrono::year_month_day day, bool makeFolder) const;
 
 private:

@@ -9,6 +9,8 @@
 #include "login/talvanirun.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +40,7 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
         if (scratch && JoinNotice(files, today, scratch->Path() / NameDayFileName))
             return RunTalvani(installation.Talvani, scratch->Path(), arguments, held);
     }
+    // talvani would inherit them held.
     held.Restore();
     ExecTalvani(installation.Talvani, alone, arguments);
 }
