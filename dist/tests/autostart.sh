@@ -1,7 +1,8 @@
 #!/bin/sh
 # talvani-autostart switches the login entry and the daily timer on and
-# off, and both, launched the way a desktop session and the user manager
-# launch them, start talvani through talvani-login.
+# off and tells what is on; both, launched the way a desktop session and
+# the user manager launch them, start talvani through the talvani-login
+# beside it, under any prefix.
 # Usage: autostart.sh BUILD_DIR APP_ID
 set -eu
 build=$1
@@ -13,16 +14,17 @@ fail() { echo "autostart: $*" >&2; exit 1; }
 DESTDIR=$tmp/root cmake --install "$build" --prefix /usr >/dev/null
 share=$tmp/root/usr/share/talvani
 
-# A stand-in for talvani that notes where it was started.
-mkdir "$tmp/stub"
-cat >"$tmp/stub/talvani" <<'STUB'
+# A stand-in for talvani, put in its place beside talvani-login, that
+# notes where it was started, and from which folder.
+cat >"$tmp/stub" <<'STUB'
 #!/bin/sh
+dirname -- "$0" >"$STUB_LOG.bin"
 pwd -P >"$STUB_LOG.tmp" && mv "$STUB_LOG.tmp" "$STUB_LOG"
 STUB
-chmod +x "$tmp/stub/talvani"
-PATH=$tmp/stub:$tmp/root/usr/bin:$PATH
+cp "$tmp/stub" "$tmp/root/usr/bin/talvani"
+PATH=$tmp/root/usr/bin:$PATH
 export PATH
-unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_STATE_HOME DBUS_SESSION_BUS_ADDRESS
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_STATE_HOME DBUS_SESSION_BUS_ADDRESS CDPATH
 # No user manager to be reached: the one of whoever runs the tests must not
 # see the scratch units.
 mkdir -m 700 "$tmp/run"
@@ -53,24 +55,66 @@ launch() {
     ran_in "$entry" "$dir"
 }
 
+# The words of the service's ExecStart=, one a line, as systemd takes
+# them (systemd.syntax(7), systemd.service(5)): quoted words with their
+# C escapes undone, %% for %, and after the program $$ for $.
+exec_start() {
+    python3 -B - "$1" <<'PY'
+import re
+import sys
+
+with open(sys.argv[1], encoding="utf-8") as unit:
+    line = next(l for l in unit if l.startswith("ExecStart="))[len("ExecStart="):].rstrip("\n")
+for i, (quoted, bare) in enumerate(re.findall(r'"((?:[^"\\]|\\.)*)"|(\S+)', line)):
+    word = re.sub(r"\\(.)", r"\1", quoted) if bare == "" else bare
+    word = word.replace("%%", "%")
+    print(word if i == 0 else word.replace("$$", "$"))
+PY
+}
+
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+# Runs the service's command at a day given to libfaketime, as the user
+# manager runs it: without a shell, from /, with the session's runtime
+# folder. (The faketime wrapper fails where a semaphore of an earlier one
+# is left over.)
+daily() {
+    set -- "$1"
+    while IFS= read -r word; do
+        set -- "$@" "$word"
+    done <<WORDS
+$(exec_start "$service")
+WORDS
+    day=$1
+    shift
+    (cd / && env -i HOME="$home" PATH=/usr/bin:/bin STUB_LOG="$STUB_LOG" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+        LD_PRELOAD="$libfaketime" FAKETIME="$day" FAKETIME_DONT_FAKE_MONOTONIC=1 "$@") ||
+        fail "the service's command $* failed"
+}
+
 # The shipped entry, before the user has a name-day file, shows the
 # installed one from the runtime folder and makes no folder of the user's.
 launch "$share/talvani-autostart.desktop" "$XDG_RUNTIME_DIR/talvani" \
     HOME="$tmp/nohome" XDG_DATA_HOME="$tmp/data"
 [ ! -e "$tmp/nohome" ] && [ ! -e "$tmp/data" ] || fail "the entry made a folder of the user's"
 
-# Switched on for a new user: sample file and entry are copied, the daily
-# timer is written and enabled, and the user is told it starts with the
-# next session.
+# Switched on for a new user: the entry is copied, running talvani-login
+# by its full path, the daily timer is written and enabled, and the user
+# is told it starts with the next session. The installed name days are
+# not copied: until the user has a file of their own, the notice shows
+# those of the installed version.
 home=$tmp/home
 HOME=$home talvani-autostart on >"$tmp/out"
 grep -q "next graphical session" "$tmp/out" || fail "without a user manager, on said: $(cat "$tmp/out")"
+grep -qF "the installed name days" "$tmp/out" || fail "on did not say which name days: $(cat "$tmp/out")"
 user_entry=$home/.config/autostart/$app_id.desktop
-cmp "$share/talvani-autostart.desktop" "$user_entry" || fail "entry not copied"
-cmp "$share/menoli.dat" "$home/.local/share/talvani/menoli.dat" || fail "sample file not copied"
+grep -v '^Exec=' "$share/talvani-autostart.desktop" >"$tmp/entry-rest"
+grep -v '^Exec=' "$user_entry" | cmp "$tmp/entry-rest" - || fail "entry not copied"
+grep -qxF "Exec=\"$tmp/root/usr/bin/talvani-login\"" "$user_entry" ||
+    fail "the entry does not run the talvani-login beside talvani-autostart: $(grep Exec= "$user_entry")"
+[ ! -e "$home/.local/share" ] || fail "on wrote in the data folder: $(find "$home/.local/share")"
 [ -d "$home/.local/state/talvani" ] || fail "no state folder for the day of the last notice"
-# With a file of the user's, talvani runs where talvani-login joins it
-# with the movable feasts.
+# talvani runs where talvani-login joins the installed name days with the
+# movable feasts.
 launch "$user_entry" "$XDG_RUNTIME_DIR/talvani" HOME="$home"
 
 units=$home/.config/systemd/user
@@ -84,13 +128,8 @@ out=$(systemd-analyze --user --man=no verify "$timer" "$service" 2>&1) || fail "
 # The service's command, as the user manager runs it (without a shell):
 # the daily start, which after the login start above shows nothing that
 # day, and shows the notice the next.
-command=$(sed -n 's/^ExecStart="\(.*\)" --daily$/\1/p' "$service")
-[ -n "$command" ] || fail "the service does not run talvani-login --daily: $(grep ExecStart "$service")"
-# The user manager gives its services the session's runtime folder.
-daily() {
-    (cd / && env -i HOME="$home" PATH="$PATH" STUB_LOG="$STUB_LOG" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-        faketime -f "$1" "$command" --daily) || fail "the service's command $command failed"
-}
+[ "$(exec_start "$service")" = "$tmp/root/usr/bin/talvani-login
+--daily" ] || fail "the service does not run talvani-login --daily: $(grep ExecStart "$service")"
 rm -f "$STUB_LOG"
 daily +0d
 [ ! -e "$STUB_LOG" ] || fail "the daily start showed a second notice on the day of a login"
@@ -99,6 +138,7 @@ ran_in "$service" "$XDG_RUNTIME_DIR/talvani"
 
 # Switched on again with another time, the timer moves and the user's own
 # file stays as it is; a time that is none changes nothing.
+mkdir -p "$home/.local/share/talvani"
 echo "1205St Savvas" >"$home/.local/share/talvani/menoli.dat"
 HOME=$home talvani-autostart on 7:30 >/dev/null
 grep -qx 'OnCalendar=\*-\*-\* 7:30' "$timer" || fail "timer not moved to 7:30: $(grep OnCalendar "$timer")"
@@ -114,6 +154,9 @@ mkdir "$tmp/manager"
 cat >"$tmp/manager/systemctl" <<'STUB'
 #!/bin/sh
 echo "$*" >>"$SYSTEMCTL_LOG"
+case $* in
+*show*NextElapseUSecRealtime*) echo "Tue 2027-05-04 07:30:00 EEST" ;;
+esac
 STUB
 chmod +x "$tmp/manager/systemctl"
 export SYSTEMCTL_LOG=$tmp/systemctl.log
@@ -132,3 +175,85 @@ for f in "$timer" "$service" "$units/graphical-session.target.wants/talvani.time
 done
 [ -e "$home/.local/share/talvani/menoli.dat" ] || fail "off removed the name-day file"
 [ ! -e "$home/.local/state/talvani" ] || fail "the state folder still there after off: $(ls "$home/.local/state/talvani")"
+
+# --help tells how to call it, on the standard output; no command, another
+# one, or one with more than it takes is refused with the usage.
+talvani-autostart --help >"$tmp/out" || fail "--help failed"
+grep -q '^usage: talvani-autostart on \[HH:MM\] | off | status' "$tmp/out" || fail "--help said: $(cat "$tmp/out")"
+grep -q 'by default 09:00' "$tmp/out" || fail "--help does not give the default time: $(cat "$tmp/out")"
+for bad in "" nonsense "status now" "off now" "on 7:30 now"; do
+    status=0
+    HOME=$home talvani-autostart $bad >"$tmp/out" 2>"$tmp/err" || status=$?
+    [ "$status" -eq 2 ] && [ ! -s "$tmp/out" ] && grep -q '^usage:' "$tmp/err" ||
+        fail "'$bad' gave status $status: $(cat "$tmp/out" "$tmp/err")"
+done
+
+# status tells what is on, when the daily notice comes next, and which
+# name days it shows.
+# says [VAR=VALUE...] LINES: status, with the variables given, prints LINES.
+says() {
+    expected=$(for line; do case $line in *=*) ;; *) echo "$line" ;; esac; done)
+    for line; do case $line in *=*) set -- "$@" "$line" ;; esac; shift; done
+    env HOME="$tmp/status" "$@" talvani-autostart status >"$tmp/out" || fail "status failed"
+    [ "$(cat "$tmp/out")" = "$expected" ] || fail "status said: $(cat "$tmp/out"), not: $expected"
+}
+installed="The notice shows the installed name days, $share/menoli.dat, until you have your own in \
+$tmp/status/.local/share/talvani/menoli.dat."
+says "At login: off." "Every day: off." "$installed"
+HOME=$tmp/status talvani-autostart on 7:30 >/dev/null
+says "At login: on." "Every day: on, at 7:30, from the next graphical session on." "$installed"
+says PATH="$tmp/manager:$PATH" "At login: on." "Every day: on, at 7:30; next Tue 2027-05-04 07:30:00 EEST." "$installed"
+mkdir -p "$tmp/status/.local/share/talvani"
+: >"$tmp/status/.local/share/talvani/menoli.dat"
+says "At login: on." "Every day: on, at 7:30, from the next graphical session on." \
+    "The notice shows your name days, $tmp/status/.local/share/talvani/menoli.dat."
+HOME=$tmp/status talvani-autostart off >/dev/null
+says "At login: off." "Every day: off." "The notice shows your name days, $tmp/status/.local/share/talvani/menoli.dat."
+
+# Installed under any prefix and run from anywhere: the units written pass
+# systemd-analyze verify and the entry desktop-file-validate, and both,
+# launched as the desktop and the user manager launch them, run the
+# talvani-login of that prefix, which runs the talvani beside it.
+# odd NAME PREFIX [VAR=VALUE...]: installs under PREFIX, unless something
+# is there, and switches on for a new user, running bin/talvani-autostart
+# from PREFIX with the variables given. The installation is a copy of the
+# one above, as CMake installs under no prefix that holds a backslash;
+# nothing in it names its prefix.
+odd() {
+    name=$1 prefix=$2
+    shift 2
+    if [ ! -e "$prefix" ]; then
+        mkdir -p "$prefix"
+        cp -R "$tmp/root/usr/." "$prefix"
+    fi
+    home=$tmp/odd-home
+    rm -rf "$home"
+    mkdir "$home"
+    touch "$tmp/before-on"
+    (cd "$prefix" && env HOME="$home" "$@" bin/talvani-autostart on) >"$tmp/out" 2>&1 ||
+        fail "$name: on failed: $(cat "$tmp/out")"
+    [ -z "$(find "$prefix" -newer "$tmp/before-on")" ] ||
+        fail "$name: on wrote where it was run: $(find "$prefix" -newer "$tmp/before-on")"
+    entry=$home/.config/autostart/$app_id.desktop
+    units=$home/.config/systemd/user
+    timer=$units/talvani.timer
+    service=$units/talvani.service
+    [ "$(readlink -f "$units/graphical-session.target.wants/talvani.timer")" = "$timer" ] ||
+        fail "$name: timer not enabled for the graphical session"
+    out=$(systemd-analyze --user --man=no verify "$timer" "$service" 2>&1) && [ -z "$out" ] ||
+        fail "$name: systemd-analyze verify: $out"
+    out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ] || fail "$name: desktop-file-validate: $out"
+    launch "$entry" "$XDG_RUNTIME_DIR/talvani" HOME="$home" PATH=/usr/bin:/bin
+    [ "$(cat "$STUB_LOG.bin")" = "$prefix/bin" ] || fail "$name: the entry ran the talvani in $(cat "$STUB_LOG.bin")"
+    rm -f "$STUB_LOG"
+    daily +1d
+    ran_in "$service" "$XDG_RUNTIME_DIR/talvani"
+    [ "$(cat "$STUB_LOG.bin")" = "$prefix/bin" ] || fail "$name: the service ran the talvani in $(cat "$STUB_LOG.bin")"
+}
+odd "a prefix with a space" "$tmp/a prefix"
+odd "a prefix with %" "$tmp/100%d%20"
+odd 'a prefix with "' "$tmp/say \"when\""
+odd "a prefix with é" "$tmp/ημέρα é"
+odd "a prefix with ', \$ and \\" "$tmp/it's \$HOME \\ \`x\`"
+odd "CDPATH leading to the prefix" "$tmp/root/usr" CDPATH="$tmp/root/usr"
+odd "a relative XDG_CONFIG_HOME" "$tmp/root/usr" XDG_CONFIG_HOME=config

@@ -51,8 +51,7 @@ for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
          share/man/man1/talvani-login.1.gz share/man/man1/talvani-autostart.1.gz \
          share/doc/talvani/copyright share/doc/talvani/changelog.gz \
          share/talvani/menoli.dat share/talvani/talvani-autostart.desktop \
-         share/talvani/names.dat share/talvani/feasts.dat share/talvani/commonest.dat \
-         share/talvani/folders.sh; do
+         share/talvani/names.dat share/talvani/feasts.dat share/talvani/commonest.dat; do
     grep -qx "/usr/$f" "$tmp/paths" || fail "package lacks /usr/$f"
 done
 ! grep -v '^/usr' "$tmp/paths" || fail "files outside /usr"

@@ -21,7 +21,7 @@ for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
          man/man1/talvani.1 man/man1/talvani-check.1 \
          man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
          man/man1/talvani-movable.1 man/man5/talvani-movable.5 man/man1/talvani-when.1 \
-         talvani/talvani-autostart.desktop talvani/movable.dat talvani/folders.sh \
+         talvani/talvani-autostart.desktop talvani/movable.dat \
          talvani/names.dat talvani/latin.dat talvani/feasts.dat talvani/commonest.dat \
          doc/talvani/copyright doc/talvani/changelog; do
     [ -s "$usr/share/$f" ] || fail "share/$f missing or empty"
@@ -37,7 +37,8 @@ HOME=$root XDG_DATA_HOME= "$usr/bin/talvani-when" --from 2027-01-01 George | gre
 outside=$(find "$root" ! -type d ! -path "$usr/*")
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
 
-# The pages of the two scripts lead to talvani(1) through man's own lookup.
+# The pages of talvani-login and talvani-autostart lead to talvani(1)
+# through man's own lookup.
 for f in talvani-login talvani-autostart; do
     LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man -M "$usr/share/man" "$f" 2>&1 |
         grep -q 'STARTING AT LOGIN' || fail "man $f does not show talvani(1)"

@@ -1,12 +1,14 @@
 #!/bin/sh
 # talvani-login joins this year's movable feasts and the user's own file (or,
 # until there is one, the installed file) in a private folder of the
-# session, and runs talvani there; the user's file and data folder stay as
-# they are. The daily start shows a notice only on a day without one, and
-# no start shows one while another is open.
-# Usage: login.sh BUILD_DIR
+# session, and runs the talvani installed beside it there; the user's file
+# and data folder stay as they are. The daily start shows a notice only on
+# a day without one, and no start shows one while another is open.
+# Usage: login.sh BUILD_DIR NOLOCK
+# NOLOCK is a library that, preloaded, fails every flock(2).
 set -eu
 build=$1
+nolock=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "login: $*" >&2; exit 1; }
@@ -14,21 +16,23 @@ fail() { echo "login: $*" >&2; exit 1; }
 DESTDIR=$tmp/root cmake --install "$build" --prefix /usr >/dev/null
 usr=$tmp/root/usr
 
-# A stand-in for talvani that keeps where it ran and what it read there,
-# and, given STUB_HOLD, stays while that file is there, as an open notice
-# does. What it starts does not inherit the descriptors it was given, as
-# with talvani.
-mkdir "$tmp/stub"
-cat >"$tmp/stub/talvani" <<'STUB'
+# A stand-in for talvani, put in its place beside talvani-login, that
+# keeps where it ran and what it read there, and, given STUB_HOLD, stays
+# while that file is there, as an open notice does; an ending signal ends
+# it as it ends talvani, and it keeps which. What it starts does not
+# inherit the descriptors it was given, as with talvani.
+cat >"$usr/bin/talvani" <<'STUB'
 #!/bin/sh
+for signal in HUP INT TERM; do
+    trap "echo $signal >\"\$STUB_DIR/signal\"; exit 0" $signal
+done
 echo $$ >"$STUB_DIR/pid"
 pwd -P >"$STUB_DIR/cwd"
 ls -ld . >"$STUB_DIR/mode"
 cp menoli.dat "$STUB_DIR/read" 2>/dev/null || rm -f "$STUB_DIR/read"
-while [ -e "${STUB_HOLD:-/nonexistent}" ]; do sleep 0.05 9<&-; done
+while [ -e "${STUB_HOLD:-/nonexistent}" ]; do sleep 0.05 3<&- 4<&- 5<&- 6<&- 7<&- 8<&- 9<&-; done
 STUB
-chmod +x "$tmp/stub/talvani"
-PATH=$tmp/stub:$usr/bin:$PATH
+PATH=$usr/bin:$PATH
 export PATH STUB_DIR="$tmp/seen"
 hold=$tmp/hold
 mkdir "$STUB_DIR"
@@ -38,6 +42,14 @@ mkdir -p "$TMPDIR" "$HOME"
 data=$HOME/.local/share/talvani
 state=$HOME/.local/state/talvani
 share=$usr/share/talvani
+# at DAY COMMAND...: runs COMMAND on DAY, with libfaketime preloaded; the
+# faketime wrapper fails where a semaphore of an earlier one is left over.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+at() {
+    day=$1
+    shift
+    env LD_PRELOAD="$libfaketime" FAKETIME="@$day" FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+}
 
 # login [VAR=VALUE...] [--daily]: runs talvani-login at $DAY (by default
 # 2 May 2027, Easter Sunday), the notice's arguments passed through, and
@@ -53,7 +65,7 @@ run_login() {
         esac
         shift
     done
-    env "$@" faketime -f "@$DAY" talvani-login $daily 500 x >"$tmp/out" 2>&1 ||
+    at "$DAY" env "$@" talvani-login $daily 500 x >"$tmp/out" 2>&1 ||
         fail "talvani-login failed: $(cat "$tmp/out")"
 }
 login() {
@@ -97,7 +109,7 @@ rm -r "$HOME/.local"
 # The installed file is found from the program's own place, also when it
 # is started by a relative path.
 rm -f "$STUB_DIR"/*
-(cd "$usr/bin" && XDG_RUNTIME_DIR="$tmp/runtime" faketime -f "@$DAY" ./talvani-login >/dev/null)
+(cd "$usr/bin" && XDG_RUNTIME_DIR="$tmp/runtime" at "$DAY" ./talvani-login >/dev/null)
 cmp "$tmp/installed" "$STUB_DIR/read" || fail "started as ./talvani-login: not the installed file"
 
 # A name-day file of the user's that is no regular file is talvani's to
@@ -159,7 +171,7 @@ cmp "$tmp/expected" "$STUB_DIR/read" || fail "composed file differs beside a pla
 
 # On 31 December tomorrow's movable lines are next year's: Easter 2027, not 2026.
 rm "$tmp/runtime/talvani"
-env XDG_RUNTIME_DIR="$tmp/runtime" faketime -f '@2026-12-31 09:00:00' talvani-login >/dev/null
+XDG_RUNTIME_DIR="$tmp/runtime" at '2026-12-31 09:00:00' talvani-login >/dev/null
 grep -q '^0502Αναστάσιος' "$STUB_DIR/read" || fail "31 December: no Easter on 2 May 2027"
 ! grep -q '^0412Αναστάσιος' "$STUB_DIR/read" || fail "31 December: Easter 2026 still there"
 
@@ -227,7 +239,7 @@ DAY='2027-05-02 09:00:00'
 first() {
     touch "$hold"
     rm -f "$STUB_DIR"/*
-    env STUB_HOLD="$hold" XDG_RUNTIME_DIR="$tmp/runtime" faketime -f "@$DAY" talvani-login 500 x >/dev/null 2>&1 &
+    STUB_HOLD="$hold" XDG_RUNTIME_DIR="$tmp/runtime" at "$DAY" talvani-login 500 x >/dev/null 2>&1 &
     i=0
     while [ ! -s "$STUB_DIR/pid" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
     [ -s "$STUB_DIR/pid" ] || fail "the first notice did not start"
@@ -250,8 +262,96 @@ for end in close crash; do
 done
 
 # Where no lock can be taken, the notice shows all the same.
-mkdir "$tmp/noflock"
-printf '#!/bin/sh\nexit 127\n' >"$tmp/noflock/flock"
-chmod +x "$tmp/noflock/flock"
-login XDG_RUNTIME_DIR="$tmp/runtime" PATH="$tmp/noflock:$PATH"
+login XDG_RUNTIME_DIR="$tmp/runtime" LD_PRELOAD="$libfaketime $nolock"
+
+# Without a runtime folder, talvani runs as a child, so that the private
+# folder goes when it ends: the end of the session (HUP), a Ctrl-C (INT)
+# and kill (TERM) go on to talvani, and the folder goes all the same.
+for signal in HUP:1 INT:2 TERM:15; do
+    number=${signal#*:} signal=${signal%:*}
+    touch "$hold"
+    rm -f "$STUB_DIR"/*
+    env --default-signal=INT STUB_HOLD="$hold" talvani-login 500 x >"$tmp/out" 2>&1 &
+    i=0
+    while [ ! -s "$STUB_DIR/pid" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    [ -s "$STUB_DIR/pid" ] || fail "$signal: talvani did not start: $(cat "$tmp/out")"
+    kill -s "$signal" $!
+    i=0
+    while kill -0 $! 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+    kill -0 $! 2>/dev/null && rm "$hold" && fail "$signal: talvani-login and talvani went on"
+    status=0
+    wait $! || status=$?
+    [ "$status" -eq $((128 + number)) ] || fail "$signal: talvani-login ended with $status"
+    [ "$(cat "$STUB_DIR/signal" 2>/dev/null)" = "$signal" ] || fail "$signal: not passed on to talvani"
+    [ -z "$(ls "$TMPDIR")" ] || fail "$signal: temporary folder left behind: $(ls "$TMPDIR")"
+done
+rm -f "$hold"
+
+# Installed under any prefix and run in any environment, talvani-login
+# runs the talvani beside it, never one found on PATH, on the installed
+# name days joined with the movable feasts, in a folder that only the user
+# can reach, and leaves nothing behind.
+# odd NAME PREFIX RUNTIME [VAR=VALUE...]: installs under PREFIX, unless
+# something is there, and runs its talvani-login from the scratch folder
+# with the variables given, with PATH leading to others of the same name.
+# RUNTIME is the session's runtime folder: "private", one with a talvani
+# folder of the user's alone; "none", none; "open", one with a talvani
+# folder open to all; "link", one with a link to a private folder
+# elsewhere.
+mkdir "$tmp/decoy"
+for program in talvani talvani-movable talvani-login flock; do
+    printf '#!/bin/sh\ntouch "$STUB_DIR/decoy"\n' >"$tmp/decoy/$program"
+    chmod +x "$tmp/decoy/$program"
+done
+odd() {
+    name=$1 prefix=$2 runtime=$3
+    shift 3
+    if [ ! -e "$prefix" ]; then
+        cmake --install "$build" --prefix "$prefix" >/dev/null || fail "$name: cannot install under $prefix"
+        cp "$usr/bin/talvani" "$prefix/bin/talvani"
+    fi
+    rm -rf "$tmp/odd"
+    rm -f "$STUB_DIR"/*
+    mkdir -p "$tmp/odd/home" "$tmp/odd/tmp" "$tmp/odd/elsewhere"
+    mkdir -m 700 "$tmp/odd/run"
+    runtime_dir=$tmp/odd/run
+    case $runtime in
+    private) mkdir -m 700 "$tmp/odd/run/talvani" ;;
+    none) runtime_dir= ;;
+    open) mkdir -m 777 "$tmp/odd/run/talvani" ;;
+    link) chmod 700 "$tmp/odd/elsewhere" && ln -s "$tmp/odd/elsewhere" "$tmp/odd/run/talvani" ;;
+    esac
+    (cd "$tmp" && env -i HOME="$tmp/odd/home" PATH="$tmp/decoy:/usr/bin:/bin" STUB_DIR="$STUB_DIR" \
+        TMPDIR="$tmp/odd/tmp" XDG_RUNTIME_DIR="$runtime_dir" "$@" \
+        LD_PRELOAD="$libfaketime" FAKETIME="@$DAY" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        "$prefix/bin/talvani-login" 500 x) >"$tmp/out" 2>&1 ||
+        fail "$name: talvani-login failed: $(cat "$tmp/out")"
+    [ ! -e "$STUB_DIR/decoy" ] || fail "$name: a program found on PATH ran"
+    [ -e "$STUB_DIR/cwd" ] || fail "$name: talvani did not run: $(cat "$tmp/out")"
+    cmp "$tmp/installed" "$STUB_DIR/read" || fail "$name: not the installed name days joined with the movable feasts"
+    case $(cat "$STUB_DIR/mode") in drwx------*) ;; *) fail "$name: ran in a folder open to others: $(cat "$STUB_DIR/mode")" ;; esac
+    if [ "$runtime" = private ]; then
+        ran_in "$tmp/odd/run/talvani"
+    else
+        case $(cat "$STUB_DIR/cwd") in "$tmp/odd/tmp"/talvani.*) ;; *) fail "$name: ran in $(cat "$STUB_DIR/cwd")" ;; esac
+    fi
+    [ -z "$(ls -A "$tmp/odd/tmp")" ] || fail "$name: temporary folder left behind: $(ls -A "$tmp/odd/tmp")"
+    [ -z "$(ls -A "$tmp/odd/elsewhere")" ] || fail "$name: wrote through a link: $(ls -A "$tmp/odd/elsewhere")"
+    [ -z "$(ls -A "$tmp/odd/home")" ] || fail "$name: wrote in the home: $(ls -A "$tmp/odd/home")"
+    if [ "$runtime" = open ]; then
+        [ -z "$(ls -A "$tmp/odd/run/talvani")" ] || fail "$name: wrote in a folder open to all"
+        [ "$(stat -c %a "$tmp/odd/run/talvani")" = 777 ] || fail "$name: changed the mode of a folder it does not use"
+    fi
+}
+odd "PATH leading elsewhere" "$usr" private
+odd "a prefix with a space" "$tmp/a prefix" private
+odd "a prefix with %" "$tmp/100%d%20" private
+odd 'a prefix with "' "$tmp/say \"when\"" private
+odd "a prefix with é" "$tmp/ημέρα é" private
+odd "CDPATH set" "$usr" private CDPATH=/:.
+odd "no runtime folder" "$tmp/a prefix" none
+odd "no runtime folder, a relative TMPDIR" "$usr" none TMPDIR=odd/tmp
+odd "a relative XDG_RUNTIME_DIR" "$usr" none XDG_RUNTIME_DIR=odd/run
+odd "a talvani folder open to all" "$usr" open
+odd "a link in the runtime folder" "$usr" link
 exit 0
