@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // One of the user's contacts, as the notice lists it: both names are UTF-8,
 // one line each, without control characters, at most MaxNameChars long.
@@ -11,6 +12,11 @@ struct Contact {
     // the first word of FN only where N is empty or absent. Empty when the
     // contact has a surname but no first name.
     std::string GivenName;
+    // The calendar names the given name can mean, as the name index writes
+    // them: filled in by talvani-contacts for the cache, where the login
+    // start finds them without the index. Empty when it finds none, and in
+    // a contact just read from a source.
+    std::vector<std::string> CalendarNames = {};
 
     bool operator==(const Contact&) const = default;
 };

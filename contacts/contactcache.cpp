@@ -63,6 +63,13 @@ std::string CacheText(const std::vector<Contact>& contacts, const std::string& p
         text += CleanName(contact.GivenName).Text;
         text += '\t';
         text += display.Text;
+        for (const std::string& calendarName : contact.CalendarNames) {
+            if (!IsUtf8(calendarName))
+                continue;
+            const CleanName clean(calendarName);
+            if (!clean.Text.empty())
+                text += '\t' + clean.Text;
+        }
         text += '\n';
     }
     return text;
@@ -119,12 +126,22 @@ std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::st
             reporter.Warning(AtLine(path, number), "not a contact line; skipped");
             continue;
         }
-        const CleanName display(line.substr(tab + 1));
+        std::string_view fields = line.substr(tab + 1);
+        const size_t displayEnd = fields.find('\t');
+        const CleanName display(fields.substr(0, displayEnd));
         if (display.Text.empty()) {
             reporter.Warning(AtLine(path, number), "no display name; skipped");
             continue;
         }
-        contacts.push_back({display.Text, CleanName(line.substr(0, tab)).Text});
+        Contact contact{display.Text, CleanName(line.substr(0, tab)).Text};
+        while (!fields.empty()) {
+            const size_t end = fields.find('\t');
+            fields.remove_prefix(end == std::string_view::npos ? fields.size() : end + 1);
+            const CleanName calendarName(fields.substr(0, fields.find('\t')));
+            if (!calendarName.Text.empty())
+                contact.CalendarNames.push_back(calendarName.Text);
+        }
+        contacts.push_back(std::move(contact));
     }
     return contacts;
 }

@@ -10,8 +10,10 @@
 // can list them at once and read the sources again in the background.
 //
 // The file is UTF-8 text, one contact a line: the given name (which may be
-// empty), a tab, the display name, a line feed. Neither name holds a tab
-// or a line break. Lines that are not of that shape are skipped.
+// empty), a tab, the display name, then for each calendar name the given
+// name can mean a tab and that name, and a line feed. No name holds a tab
+// or a line break. Lines that are not of that shape are skipped; a line of
+// two fields, as earlier versions wrote, is a contact with no calendar name.
 
 // $XDG_CACHE_HOME/talvani/contacts (~/.cache/talvani/contacts).
 std::string ContactCachePath();

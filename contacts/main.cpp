@@ -1,28 +1,37 @@
-// talvani-contacts: reads the user's contact sources as the login start
-// will, and prints what it finds; with --write-cache, keeps a complete
-// read in the contact cache. For trying a sources list out, and for
-// refreshing the cache away from the notice.
+// talvani-contacts: reads the user's contact sources and prints what it
+// finds; with --update-cache, keeps them in the contact cache with the
+// calendar names each given name can mean, for the login start, which
+// runs it so in the background.
 #include "contacts/contactcache.h"
 #include "contacts/contactsources.h"
+#include "movable/fileerror.h"
+#include "names/namedata.h"
+#include "names/nameindex.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
+
+using namespace std::chrono;
 
 namespace {
 
 enum ExitStatus {
     Complete = 0,
-    Incomplete = 1,  // a source, or the cache, could not be read or written in full
+    Incomplete = 1,  // a source, the name data or the cache could not be read or written in full
     WrongArguments = 2,
 };
 
 constexpr const char* Usage =
-    "usage: talvani-contacts [--write-cache]\n"
+    "usage: talvani-contacts [--update-cache]\n"
     "Prints the contacts of the sources in ~/.config/talvani/contacts.conf, one a line:\n"
-    "the given name, a tab, the display name. --write-cache also keeps them in\n"
-    "~/.cache/talvani/contacts when every source was read in full.";
+    "the given name, a tab, the display name. --update-cache prints nothing and keeps\n"
+    "them in ~/.cache/talvani/contacts with the calendar names each given name can mean.";
 
 void PrintLine(std::FILE* stream, const std::string& line) {
     std::fputs((line + '\n').c_str(), stream);
@@ -32,13 +41,73 @@ void Message(const std::string& message) {
     PrintLine(stderr, "talvani-contacts: " + message);
 }
 
+// The installed data, found from the program's own place so that a copy
+// installed under any prefix reads its own data.
+std::filesystem::path InstalledFolder(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        program = argv0;
+    return program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani";
+}
+
+year_month_day LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
+            day(static_cast<unsigned>(local.tm_mday))};
+}
+
+bool Exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+int Print(const ContactRead& read) {
+    std::string lines;
+    for (const Contact& contact : read.Contacts)
+        lines += contact.GivenName + '\t' + contact.DisplayName + '\n';
+    if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size() || std::fflush(stdout) != 0) {
+        Message(std::string("error: cannot write: ") + std::strerror(errno));
+        return Incomplete;
+    }
+    return read.Complete ? Complete : Incomplete;
+}
+
+// A read that found nothing and met an error (a broken sources list, an
+// address book that did not answer) says nothing of the contacts, so the
+// cache of an earlier one stays; a partial read replaces it. A user
+// without contacts gets no cache at all.
+int UpdateCache(ContactRead read, const char* argv0) {
+    const std::string path = ContactCachePath();
+    if (read.Contacts.empty() && (!read.Complete || !Exists(path)))
+        return read.Complete ? Complete : Incomplete;
+    if (!read.Contacts.empty()) {
+        try {
+            const NameData data = ReadNameData({UserDataFolder(), InstalledFolder(argv0)}, LocalToday());
+            for (const std::string& message : data.Messages)
+                PrintLine(stderr, message);
+            const NameIndex index(data.Lines, data.Names, data.UserNames);
+            for (Contact& contact : read.Contacts)
+                contact.CalendarNames = index.CalendarNamesOf(contact.GivenName);
+        } catch (const FileError& error) {
+            PrintLine(stderr, error.what());
+            return Incomplete;
+        }
+    }
+    if (!WriteContactCache(read.Contacts, Message))
+        return Incomplete;
+    return read.Complete ? Complete : Incomplete;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    bool writeCache = false;
+    bool updateCache = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--write-cache") == 0) {
-            writeCache = true;
+        if (std::strcmp(argv[i], "--update-cache") == 0) {
+            updateCache = true;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             PrintLine(stdout, Usage);
             return Complete;
@@ -48,17 +117,6 @@ int main(int argc, char* argv[]) {
             return WrongArguments;
         }
     }
-    const ContactRead read = ReadContacts(Message);
-    std::string lines;
-    for (const Contact& contact : read.Contacts)
-        lines += contact.GivenName + '\t' + contact.DisplayName + '\n';
-    if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size() || std::fflush(stdout) != 0) {
-        Message(std::string("error: cannot write: ") + std::strerror(errno));
-        return Incomplete;
-    }
-    if (!read.Complete)
-        return Incomplete;
-    if (writeCache && !WriteContactCache(read.Contacts, Message))
-        return Incomplete;
-    return Complete;
+    ContactRead read = ReadContacts(Message);
+    return updateCache ? UpdateCache(std::move(read), argc > 0 ? argv[0] : "talvani-contacts") : Print(read);
 }

@@ -40,9 +40,10 @@ protected:
 };
 
 const std::vector<Contact> Some = {
-    {"Γιώργος Παπαδόπουλος", "Γιώργος"},
-    {"Σταύρου", ""},
-    {"Dr. John Q. Smith", "John"},
+    {"Γιώργος Παπαδόπουλος", "Γιώργος", {"Γεώργιος"}},
+    {"Σταύρου", "", {}},
+    {"Dr. John Q. Smith", "John", {}},
+    {"Alex Brown", "Alex", {"Αλεξάνδρα", "Αλέξανδρος"}},
 };
 
 TEST_F(CacheTest, PathFollowsXdgCacheHome) {
@@ -63,7 +64,8 @@ TEST_F(CacheTest, ReadBackAsWritten) {
 TEST_F(CacheTest, TheDocumentedFormat) {
     const std::string path = folder.Path("contacts");
     ASSERT_TRUE(WriteContactCache(Some, Sink(), path));
-    EXPECT_EQ(Contents(path), "Γιώργος\tΓιώργος Παπαδόπουλος\n\tΣταύρου\nJohn\tDr. John Q. Smith\n");
+    EXPECT_EQ(Contents(path), "Γιώργος\tΓιώργος Παπαδόπουλος\tΓεώργιος\n\tΣταύρου\nJohn\tDr. John Q. Smith\n"
+                              "Alex\tAlex Brown\tΑλεξάνδρα\tΑλέξανδρος\n");
 }
 
 TEST_F(CacheTest, FoldersMadePrivateAndTheFileToo) {

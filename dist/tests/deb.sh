@@ -43,7 +43,8 @@ done
 dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's|/$||' >"$tmp/paths"
 for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
          bin/talvani-movable share/talvani/movable.dat \
-         bin/talvani-when share/talvani/latin.dat share/man/man1/talvani-when.1.gz \
+         bin/talvani-when bin/talvani-contacts share/man/man1/talvani-contacts.1.gz \
+         share/talvani/latin.dat share/man/man1/talvani-when.1.gz \
          share/man/man1/talvani-movable.1.gz share/man/man5/talvani-movable.5.gz \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
          share/icons/hicolor/scalable/apps/talvani.svg \

@@ -13,14 +13,14 @@ fail() { echo "install: $*" >&2; exit 1; }
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-for f in talvani talvani-login talvani-autostart talvani-movable talvani-when; do
+for f in talvani talvani-login talvani-autostart talvani-movable talvani-when talvani-contacts; do
     [ -f "$usr/bin/$f" ] && [ -x "$usr/bin/$f" ] || fail "bin/$f missing or not executable"
 done
 for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
          icons/hicolor/scalable/apps/talvani.svg \
          man/man1/talvani.1 man/man1/talvani-check.1 \
          man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
-         man/man1/talvani-movable.1 man/man5/talvani-movable.5 man/man1/talvani-when.1 \
+         man/man1/talvani-movable.1 man/man5/talvani-movable.5 man/man1/talvani-when.1 man/man1/talvani-contacts.1 \
          talvani/talvani-autostart.desktop talvani/movable.dat \
          talvani/names.dat talvani/latin.dat talvani/feasts.dat talvani/commonest.dat \
          doc/talvani/copyright doc/talvani/changelog; do
