@@ -4,7 +4,7 @@ namespace fs = std::filesystem;
 
 Installation InstallationOf(const fs::path& program) {
     const fs::path bin = program.parent_path();
-    return {bin / "talvani", (bin / TALVANI_SHARE_FROM_BIN / "talvani").lexically_normal()};
+    return {bin / "talvani", bin / "talvani-contacts", (bin / TALVANI_SHARE_FROM_BIN / "talvani").lexically_normal()};
 }
 
 fs::path RunningProgram(const char* argv0) {

@@ -6,8 +6,9 @@
 // own place, so that a copy under any prefix runs its own talvani on its
 // own data, whatever PATH holds.
 struct Installation {
-    std::filesystem::path Talvani;  // the program beside talvani-login
-    std::filesystem::path Share;    // the installed name days, movable table and commonness list
+    std::filesystem::path Talvani;   // the program beside talvani-login
+    std::filesystem::path Contacts;  // talvani-contacts, beside it too
+    std::filesystem::path Share;     // the installed name days, movable table and commonness list
 };
 
 // The files of the installation that program, the path of talvani-login,

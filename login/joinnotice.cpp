@@ -1,5 +1,6 @@
 #include "login/joinnotice.h"
 
+#include "login/contactsline.h"
 #include "login/report.h"
 #include "movable/brokentable.h"
 #include "movable/commonness.h"
@@ -45,15 +46,19 @@ Commonness ReadCommonnessOrNone(const fs::path& fileName) {
 
 }  // namespace
 
-bool JoinNotice(const NoticeFiles& files, year_month_day first, const fs::path& output) {
+bool JoinNotice(const NoticeFiles& files, const std::vector<Contact>& contacts, year_month_day first,
+                const fs::path& output) {
     std::error_code error;
     if (!fs::is_regular_file(files.Names, error))
         return false;
     try {
         const Table table = ReadTable(files);
-        std::string joined = table.Notice.empty() ? "" : NameDayLine(sys_days(first), table.Notice) + '\n';
-        joined += JoinedNameDays(EntriesOfTwelveMonthsFrom(table.Entries, first), ReadNameDayFile(files.Names),
-                                 ReadCommonnessOrNone(files.Commonest));
+        const std::string days = JoinedNameDays(EntriesOfTwelveMonthsFrom(table.Entries, first),
+                                                ReadNameDayFile(files.Names), ReadCommonnessOrNone(files.Commonest));
+        std::string joined = ContactsLines(contacts, days, first);
+        if (!table.Notice.empty())
+            joined += NameDayLine(sys_days(first), table.Notice) + '\n';
+        joined += days;
         WriteJoinedFile(joined, output);
         return true;
     } catch (const FileError& failure) {

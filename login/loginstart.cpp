@@ -3,6 +3,7 @@
 #include "login/heldsignals.h"
 #include "login/joinnotice.h"
 #include "login/lastnotice.h"
+#include "login/noticecontacts.h"
 #include "login/noticefiles.h"
 #include "login/privatefolder.h"
 #include "login/sessionfolder.h"
@@ -28,8 +29,9 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
         return 0;
     last.Keep(today, command.Daily);
 
+    const std::vector<Contact> contacts = NoticeContacts(installation.Contacts);
     if (session) {
-        const bool joined = JoinNotice(files, today, session->Path() / NameDayFileName);
+        const bool joined = JoinNotice(files, contacts, today, session->Path() / NameDayFileName);
         ExecTalvani(installation.Talvani, joined ? session->Path() : alone, arguments);
     }
     // A folder of this start's own goes when talvani ends, so talvani runs
@@ -37,7 +39,7 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
     HeldSignals held;
     {
         const std::optional<PrivateFolder> scratch = PrivateFolder::Make(folders.Temporary);
-        if (scratch && JoinNotice(files, today, scratch->Path() / NameDayFileName))
+        if (scratch && JoinNotice(files, contacts, today, scratch->Path() / NameDayFileName))
             return RunTalvani(installation.Talvani, scratch->Path(), arguments, held);
     }
     // talvani would inherit them held.
