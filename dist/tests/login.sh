@@ -287,6 +287,81 @@ for signal in HUP:1 INT:2 TERM:15; do
 done
 rm -f "$hold"
 
+# The user's contacts, from a vCard file in the sources list: the line of
+# those who celebrate comes first of today's lines and of tomorrow's, from
+# the contact cache, which talvani-contacts brings up to date in the
+# background. cards HOME: the home's cache as the update left it.
+chome=$tmp/contacts-home
+cache=$chome/.cache/talvani/contacts
+mkdir -p "$chome/.config/talvani"
+echo "$tmp/cards.vcf" >"$chome/.config/talvani/contacts.conf"
+card() {
+    printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:%s\r\n' "$1"
+    [ -z "${2:-}" ] || printf 'N:%s\r\n' "$2"
+    printf 'END:VCARD\r\n'
+}
+{
+    card 'Τάσος Κ.' 'Κ.;Τάσος;;;'
+    card 'Γιώργος Παπαδόπουλος' 'Παπαδόπουλος;Γιώργος;;;'
+    card 'Γεωργίου Δημητρίου' 'Δημητρίου;Γεωργίου;;;'
+    card 'Ανέστης Νικολάου' 'Νικολάου;Μαρία;;;'
+    card 'Αναστασία Λ.'
+    card 'Alex Brown' 'Brown;Alex;;;'
+    card 'Αλέξανδρος Β.' 'Β.;Αλέξανδρος;;;'
+    card 'Kevin Smith' 'Smith;Kevin;;;'
+} >"$tmp/cards.vcf"
+# contacts_at DAY TODAY TOMORROW: the lines the notice opens with on DAY,
+# "" where a day has none.
+contacts_at() {
+    DAY="$1 09:00:00"
+    login HOME="$chome" XDG_RUNTIME_DIR="$tmp/runtime"
+    expected=$(for line in "$2" "$3"; do [ -z "$line" ] || echo "$line"; done)
+    got=$(grep '★' "$STUB_DIR/read" || true)
+    [ "$got" = "$expected" ] || fail "on $1: contacts lines '$got', expected '$expected': $(cat "$tmp/out")"
+    [ -z "$expected" ] || [ "$(head -n "$(echo "$expected" | wc -l)" "$STUB_DIR/read")" = "$expected" ] ||
+        fail "on $1: the contacts lines do not come first: $(head -n 3 "$STUB_DIR/read")"
+}
+# until_cache TEXT: waits for the background update to write TEXT.
+until_cache() {
+    i=0
+    while ! grep -qF "$1" "$cache" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    grep -qF "$1" "$cache" || fail "the cache was not brought up to date with $1"
+}
+# The first start has no cache yet, and waits for the update; Ανέστης
+# Νικολάου's given name is Μαρία (N before FN), Αναστασία Λ. has no N, a
+# surname-like genitive, an ambiguous form and a name with no name day
+# bring nothing.
+contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ.' '0503★ Γιώργος Παπαδόπουλος'
+[ "$(stat -c %a "$cache")" = 600 ] || fail "the cache is open to others: $(stat -c %a "$cache")"
+grep -q "^Alex	Alex Brown	Αλεξάνδρα	Αλέξανδρος$" "$cache" || fail "Alex not kept as either calendar name: $(cat "$cache")"
+grep -q "^Kevin	Kevin Smith$" "$cache" || fail "Kevin kept with a calendar name: $(cat "$cache")"
+# Later starts show the cache at once, and the update they start keeps
+# the next start's.
+card 'Ανέστης Ρ.' 'Ρ.;Ανέστης;;;' >>"$tmp/cards.vcf"
+contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ.' '0503★ Γιώργος Παπαδόπουλος'
+until_cache 'Ανέστης Ρ.'
+contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ., Ανέστης Ρ.' '0503★ Γιώργος Παπαδόπουλος'
+# Alex only on a day of both Αλέξανδρος and Αλεξάνδρα; none on a day of no one's.
+contacts_at 2027-06-09 '' '0610★ Αλέξανδρος Β.'
+contacts_at 2027-08-30 '0830★ Alex Brown, Αλέξανδρος Β.' ''
+contacts_at 2027-07-01 '' ''
+# A broken sources list never stops the notice: with no cache, no line;
+# and the update keeps the cache of an earlier read. (Once the updates
+# started before have ended, so that none reads the list meanwhile.)
+i=0
+while pgrep -f "^$usr/bin/talvani-contacts" >/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+cp "$cache" "$tmp/cache-before"
+rm "$chome/.config/talvani/contacts.conf"
+mkdir "$chome/.config/talvani/contacts.conf"
+status=0
+HOME="$chome" talvani-contacts --update-cache 2>"$tmp/out" || status=$?
+[ $status -eq 1 ] || fail "a broken sources list: talvani-contacts ended with $status"
+cmp "$tmp/cache-before" "$cache" || fail "a broken sources list replaced the cache"
+rm "$cache"
+contacts_at 2027-05-02 '' ''
+rmdir "$chome/.config/talvani/contacts.conf"
+DAY='2027-05-02 09:00:00'
+
 # Installed under any prefix and run in any environment, talvani-login
 # runs the talvani beside it, never one found on PATH, on the installed
 # name days joined with the movable feasts, in a folder that only the user
@@ -299,7 +374,7 @@ rm -f "$hold"
 # folder open to all; "link", one with a link to a private folder
 # elsewhere.
 mkdir "$tmp/decoy"
-for program in talvani talvani-movable talvani-login flock; do
+for program in talvani talvani-movable talvani-login talvani-contacts flock; do
     printf '#!/bin/sh\ntouch "$STUB_DIR/decoy"\n' >"$tmp/decoy/$program"
     chmod +x "$tmp/decoy/$program"
 done
