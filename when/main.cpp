@@ -1,7 +1,9 @@
+#include "contacts/contactsources.h"
 #include "movable/movabletable.h"
 #include "names/namedata.h"
 #include "names/nameindex.h"
 #include "platform/core/utf8scan.h"
+#include "when/contactline.h"
 #include "when/whencommand.h"
 #include "when/whenline.h"
 #include "when/whenmessages.h"
@@ -19,7 +21,7 @@ namespace {
 
 enum ExitStatus {
     EveryNameFound = 0,
-    NameWithoutDays = 1,  // a name found on no day, or not UTF-8; the others are printed
+    NameWithoutDays = 1,  // a name or contact found on no day, or a name not UTF-8; the others are printed
     WrongArguments = 2,
     DataUnusable = 3,  // the installed data cannot be read, or the output not written
 };
@@ -70,6 +72,20 @@ std::string LinesOf(const NameIndex& index, const std::string& name, year_month_
     return lines;
 }
 
+// The lines for the user's contacts, read from their sources now: the
+// cache may be older than what the user has just fixed.
+std::string ContactLines(const NameIndex& index, int& status) {
+    std::string lines;
+    for (const Contact& contact : ReadContacts(Say).Contacts) {
+        const std::vector<std::string> calendarNames = index.CalendarNamesOf(contact.GivenName);
+        const std::optional<sys_days> next = NextCommonDay(index, calendarNames);
+        if (!next)
+            status = NameWithoutDays;
+        lines += ContactLine(contact, calendarNames, next) + '\n';
+    }
+    return lines;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,6 +108,13 @@ int main(int argc, char* argv[]) {
         const NameIndex index(data.Lines, data.Names, data.UserNames);
 
         int status = EveryNameFound;
+        if (command.Contacts) {
+            const std::string lines = ContactLines(index, status);
+            if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size()) {
+                Say(std::string("error: cannot write: ") + std::strerror(errno));
+                return DataUnusable;
+            }
+        }
         for (const std::string& name : command.Names) {
             const std::string lines = LinesOf(index, name, first);
             if (lines.empty())

@@ -111,6 +111,23 @@ has_line err "$user/movable.dat:1: error: '+7x' is not a number of days from -80
 has_line err "$user/movable.dat: note: $scratch/usr/bin/../share/talvani/movable.dat is read in its place"
 rm -r "$user"
 
+# The user's contacts, read from the sources list: the calendar names
+# found and the next day of them all, or the miss, which a form of the
+# user's own names.dat then fixes.
+mkdir -p "$scratch/home/.config/talvani"
+echo "$scratch/cards.vcf" >"$scratch/home/.config/talvani/contacts.conf"
+printf 'BEGIN:VCARD\nFN:Γιώργος Π.\nN:Π.;Γιώργος;;;\nEND:VCARD\nBEGIN:VCARD\nFN:Alex B.\nN:B.;Alex;;;\nEND:VCARD\n' >"$scratch/cards.vcf"
+printf 'BEGIN:VCARD\nFN:Kevin S.\nN:S.;Kevin;;;\nEND:VCARD\n' >>"$scratch/cards.vcf"
+run 1 --from 2027-01-01 --contacts
+has_line out "Γιώργος Π. (Γιώργος): Γεώργιος, next 2027-05-03"
+has_line out "Alex B. (Alex): Αλεξάνδρα or Αλέξανδρος, next 2027-08-30"
+has_line out "Kevin S. (Kevin): no name day found"
+mkdir -p "$user"
+printf 'Kevin\tΚήρυκος\n' >"$user/names.dat"
+run 0 --from 2027-01-01 --contacts
+has_line out "Kevin S. (Kevin): Κήρυκος, next 2027-07-15"
+rm -r "$user" "$scratch/home/.config"
+
 # Installed data that cannot be read: status 3.
 rm "$scratch/usr/share/talvani/latin.dat"
 run 3 --from 2027-01-01 katerina

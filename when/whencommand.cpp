@@ -49,6 +49,8 @@ WhenCommand ParseWhenCommand(const std::vector<std::string>& arguments) {
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
             command.Help = true;
+        } else if (argument == "--contacts") {
+            command.Contacts = true;
         } else if (argument == "--from") {
             if (i + 1 == arguments.size()) {
                 fail("'--from' needs a value");
@@ -62,7 +64,9 @@ WhenCommand ParseWhenCommand(const std::vector<std::string>& arguments) {
             fail("unknown option '" + argument + "'");
         }
     }
-    if (command.Names.empty() && !command.Help)
+    if (command.Contacts && !command.Names.empty())
+        fail("give NAMEs or --contacts, not both");
+    if (command.Names.empty() && !command.Help && !command.Contacts)
         fail("give at least one NAME");
     return command;
 }

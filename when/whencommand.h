@@ -8,11 +8,14 @@
 inline constexpr char Usage[] =
     "Usage: talvani-when [--from YYYY-MM-DD] NAME...  (prints the name days of each NAME in the twelve "
     "months from today, or from that day, in date order: the date, the weekday and date in the language "
-    "of your locale, and the calendar line of the day)";
+    "of your locale, and the calendar line of the day)\n"
+    "       talvani-when [--from YYYY-MM-DD] --contacts  (prints each of your contacts with the calendar "
+    "names its given name can mean and the next name day, or that none was found)";
 
 // What the arguments ask for.
 struct WhenCommand {
     bool Help = false;
+    bool Contacts = false;  // the user's contacts in place of names
     std::optional<std::chrono::year_month_day> From;
     std::vector<std::string> Names;
     std::string Error;  // what is wrong with the arguments; empty when nothing

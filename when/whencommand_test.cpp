@@ -15,6 +15,7 @@ struct CommandCase {
     std::optional<year_month_day> from;
     bool help;
     const char* error;
+    bool contacts = false;
 };
 
 const CommandCase CommandCases[] = {
@@ -36,6 +37,10 @@ const CommandCase CommandCases[] = {
     {"YearOutOfRange", {"--from", "1582-12-31", "Άννα"}, {"Άννα"}, std::nullopt, false,
      "'1582-12-31' is not a day YYYY-MM-DD from 1583 to 4099"},
     {"UnknownOption", {"--to", "Άννα"}, {"Άννα"}, std::nullopt, false, "unknown option '--to'"},
+    {"Contacts", {"--contacts"}, {}, std::nullopt, false, "", true},
+    {"ContactsFrom", {"--from", "2027-03-01", "--contacts"}, {}, 2027y / March / 1, false, "", true},
+    {"ContactsAndNames", {"--contacts", "Άννα"}, {"Άννα"}, std::nullopt, false, "give NAMEs or --contacts, not both",
+     true},
 };
 
 TEST(WhenCommand, ReadsTheArguments) {
@@ -45,6 +50,7 @@ TEST(WhenCommand, ReadsTheArguments) {
         EXPECT_EQ(command.From, c.from) << c.name;
         EXPECT_EQ(command.Help, c.help) << c.name;
         EXPECT_EQ(command.Error, c.error) << c.name;
+        EXPECT_EQ(command.Contacts, c.contacts) << c.name;
     }
 }
 

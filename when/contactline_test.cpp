@@ -1,0 +1,46 @@
+#include "when/contactline.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+
+namespace {
+
+TEST(ContactLine, TheCalendarNamesAndTheNextDayOrTheMiss) {
+    struct Case {
+        const char* Name;
+        Contact Person;
+        std::vector<std::string> CalendarNames;
+        std::optional<sys_days> Next;
+        const char* Line;
+    };
+    const Case cases[] = {
+        {"found", {"Γιώργος Π.", "Γιώργος"}, {"Γεώργιος"}, sys_days(2027y / May / 3),
+         "Γιώργος Π. (Γιώργος): Γεώργιος, next 2027-05-03"},
+        {"either of two", {"Alex B.", "Alex"}, {"Αλεξάνδρα", "Αλέξανδρος"}, sys_days(2027y / August / 30),
+         "Alex B. (Alex): Αλεξάνδρα or Αλέξανδρος, next 2027-08-30"},
+        {"two with no day in common", {"Alex B.", "Alex"}, {"Αλεξάνδρα", "Αλέξανδρος"}, std::nullopt,
+         "Alex B. (Alex): Αλεξάνδρα or Αλέξανδρος, never all on one day in the twelve months"},
+        {"missed", {"Kevin S.", "Kevin"}, {}, std::nullopt, "Kevin S. (Kevin): no name day found"},
+        {"a surname alone", {"Γεωργίου", ""}, {}, std::nullopt, "Γεωργίου (no given name): no name day found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ContactLine(c.Person, c.CalendarNames, c.Next), c.Line);
+    }
+}
+
+TEST(NextCommonDay, TheFirstDayOfThemAll) {
+    const std::vector<DatedLine> lines = {
+        {sys_days(2027y / April / 21), "Αλεξάνδρα"},
+        {sys_days(2027y / June / 10), "Αλέξανδρος, Αντωνίνα"},
+        {sys_days(2027y / August / 30), "Αλέξανδρος, Αλεξάνδρα"},
+    };
+    const NameIndex index(lines, {{"Αλεξάνδρα", "Αλεξάνδρα"}, {"Αλέξανδρος", "Αλέξανδρος"}, {"Αντωνίνα", "Αντωνίνα"}});
+    EXPECT_EQ(NextCommonDay(index, {"Αλέξανδρος"}), sys_days(2027y / June / 10));
+    EXPECT_EQ(NextCommonDay(index, {"Αλεξάνδρα", "Αλέξανδρος"}), sys_days(2027y / August / 30));
+    EXPECT_EQ(NextCommonDay(index, {"Αλεξάνδρα", "Αντωνίνα"}), std::nullopt);
+    EXPECT_EQ(NextCommonDay(index, {}), std::nullopt);
+}
+
+}  // namespace
