@@ -15,7 +15,6 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 using namespace std::chrono;
 
@@ -59,11 +58,6 @@ year_month_day LocalToday() {
             day(static_cast<unsigned>(local.tm_mday))};
 }
 
-bool Exists(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
-
 int Print(const ContactRead& read) {
     std::string lines;
     for (const Contact& contact : read.Contacts)
@@ -78,11 +72,11 @@ int Print(const ContactRead& read) {
 // A read that found nothing and met an error (a broken sources list, an
 // address book that did not answer) says nothing of the contacts, so the
 // cache of an earlier one stays; a partial read replaces it. A user
-// without contacts gets no cache at all.
+// without contacts gets an empty cache, so that no later start waits for
+// the first one.
 int UpdateCache(ContactRead read, const char* argv0) {
-    const std::string path = ContactCachePath();
-    if (read.Contacts.empty() && (!read.Complete || !Exists(path)))
-        return read.Complete ? Complete : Incomplete;
+    if (read.Contacts.empty() && !read.Complete)
+        return Incomplete;
     if (!read.Contacts.empty()) {
         try {
             const NameData data = ReadNameData({UserDataFolder(), InstalledFolder(argv0)}, LocalToday());

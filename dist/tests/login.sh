@@ -37,7 +37,10 @@ export PATH STUB_DIR="$tmp/seen"
 hold=$tmp/hold
 mkdir "$STUB_DIR"
 unset XDG_DATA_HOME XDG_STATE_HOME XDG_RUNTIME_DIR
-export HOME="$tmp/home" TMPDIR="$tmp/tmpdir"
+# The contact cache, which every start has brought up to date in the
+# background (empty without contacts), is kept out of the home, so that
+# what the notice itself writes there can be seen.
+export HOME="$tmp/home" TMPDIR="$tmp/tmpdir" XDG_CACHE_HOME="$tmp/cache"
 mkdir -p "$TMPDIR" "$HOME"
 data=$HOME/.local/share/talvani
 state=$HOME/.local/state/talvani
@@ -314,7 +317,7 @@ card() {
 # "" where a day has none.
 contacts_at() {
     DAY="$1 09:00:00"
-    login HOME="$chome" XDG_RUNTIME_DIR="$tmp/runtime"
+    login HOME="$chome" XDG_CACHE_HOME= XDG_RUNTIME_DIR="$tmp/runtime"
     expected=$(for line in "$2" "$3"; do [ -z "$line" ] || echo "$line"; done)
     got=$(grep '★' "$STUB_DIR/read" || true)
     [ "$got" = "$expected" ] || fail "on $1: contacts lines '$got', expected '$expected': $(cat "$tmp/out")"
@@ -354,7 +357,7 @@ cp "$cache" "$tmp/cache-before"
 rm "$chome/.config/talvani/contacts.conf"
 mkdir "$chome/.config/talvani/contacts.conf"
 status=0
-HOME="$chome" talvani-contacts --update-cache 2>"$tmp/out" || status=$?
+HOME="$chome" XDG_CACHE_HOME= talvani-contacts --update-cache 2>"$tmp/out" || status=$?
 [ $status -eq 1 ] || fail "a broken sources list: talvani-contacts ended with $status"
 cmp "$tmp/cache-before" "$cache" || fail "a broken sources list replaced the cache"
 rm "$cache"
@@ -397,7 +400,7 @@ odd() {
     link) chmod 700 "$tmp/odd/elsewhere" && ln -s "$tmp/odd/elsewhere" "$tmp/odd/run/talvani" ;;
     esac
     (cd "$tmp" && env -i HOME="$tmp/odd/home" PATH="$tmp/decoy:/usr/bin:/bin" STUB_DIR="$STUB_DIR" \
-        TMPDIR="$tmp/odd/tmp" XDG_RUNTIME_DIR="$runtime_dir" "$@" \
+        TMPDIR="$tmp/odd/tmp" XDG_CACHE_HOME="$tmp/odd/cache" XDG_RUNTIME_DIR="$runtime_dir" "$@" \
         LD_PRELOAD="$libfaketime" FAKETIME="@$DAY" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         "$prefix/bin/talvani-login" 500 x) >"$tmp/out" 2>&1 ||
         fail "$name: talvani-login failed: $(cat "$tmp/out")"
