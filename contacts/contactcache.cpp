@@ -102,7 +102,8 @@ bool WriteContactCache(const std::vector<Contact>& contacts, const MessageSink& 
     return true;
 }
 
-std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::string& path) {
+std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::string& path,
+                                      const ContactWanted& wanted) {
     Reporter reporter(messages);
     std::vector<Contact> contacts;
     RegularFile file(path);
@@ -141,7 +142,8 @@ std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::st
             if (!calendarName.Text.empty())
                 contact.CalendarNames.push_back(calendarName.Text);
         }
-        contacts.push_back(std::move(contact));
+        if (!wanted || wanted(contact))
+            contacts.push_back(std::move(contact));
     }
     return contacts;
 }

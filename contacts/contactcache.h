@@ -3,6 +3,7 @@
 #include "contacts/contact.h"
 #include "contacts/reporter.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,12 @@ std::string ContactCachePath();
 bool WriteContactCache(const std::vector<Contact>& contacts, const MessageSink& messages,
                        const std::string& path = ContactCachePath());
 
-// The contacts in the cache; none, and no message, when there is no cache.
-std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::string& path = ContactCachePath());
+// Which contacts a reader wants; the others are not kept, so that a
+// reader that needs a few of thousands (the login start) spends no memory
+// on the rest.
+using ContactWanted = std::function<bool(const Contact&)>;
+
+// The contacts in the cache, those wanted where given; none, and no
+// message, when there is no cache.
+std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::string& path = ContactCachePath(),
+                                      const ContactWanted& wanted = {});

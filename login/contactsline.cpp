@@ -38,13 +38,17 @@ std::string_view FirstChars(std::string_view utf8, size_t chars) {
     return utf8.substr(0, end);
 }
 
+}  // namespace
+
+std::string MonthDay(sys_days day) {
+    return NameDayLine(day, "");
+}
+
 bool Celebrates(const Contact& contact, const std::unordered_set<std::string>& dayNames) {
     return !contact.CalendarNames.empty() &&
            std::all_of(contact.CalendarNames.begin(), contact.CalendarNames.end(),
                        [&](const std::string& name) { return dayNames.contains(name); });
 }
-
-}  // namespace
 
 std::unordered_set<std::string> NamesOfDay(std::string_view file, std::string_view monthDay) {
     std::unordered_set<std::string> names;
@@ -93,8 +97,7 @@ std::string ContactsLineText(const std::vector<Contact>& contacts, const std::un
 std::string ContactsLines(const std::vector<Contact>& contacts, std::string_view file, year_month_day first) {
     std::string lines;
     for (const sys_days day : {sys_days(first), sys_days(first) + days(1)}) {
-        const std::string date = NameDayLine(day, "");
-        const std::string text = ContactsLineText(contacts, NamesOfDay(file, date));
+        const std::string text = ContactsLineText(contacts, NamesOfDay(file, MonthDay(day)));
         if (!text.empty())
             lines += NameDayLine(day, text) + '\n';
     }

@@ -12,12 +12,17 @@
 // monthDay ("MMDD"), the comma-separated words before "(".
 std::unordered_set<std::string> NamesOfDay(std::string_view file, std::string_view monthDay);
 
-// The text of the day's contacts line, after its date: "★ " and the display
-// names, joined by ", ", of the contacts who celebrate among dayNames; empty
-// when none does. A contact celebrates when every calendar name its given
+// "MMDD" of day, as the name-day file dates its lines.
+std::string MonthDay(std::chrono::sys_days day);
+
+// Whether contact celebrates among dayNames: every calendar name its given
 // name can mean is among them, so that a name that may be either of two
 // (Alex) counts only on a day of both: a wrong greeting is worse than none.
-// Longer than the notice shows (MaxNameChars), the text ends at a comma
+bool Celebrates(const Contact& contact, const std::unordered_set<std::string>& dayNames);
+
+// The text of the day's contacts line, after its date: "★ " and the display
+// names, joined by ", ", of the contacts who celebrate among dayNames; empty
+// when none does. Longer than the notice shows (MaxNameChars), the text ends at a comma
 // with "…".
 std::string ContactsLineText(const std::vector<Contact>& contacts, const std::unordered_set<std::string>& dayNames);
 

@@ -1,5 +1,6 @@
 #include "login/joinnotice.h"
 
+#include "contacts/contactcache.h"
 #include "login/contactsline.h"
 #include "login/report.h"
 #include "movable/brokentable.h"
@@ -44,10 +45,21 @@ Commonness ReadCommonnessOrNone(const fs::path& fileName) {
     }
 }
 
+// Only those who celebrate on one of the two days are kept of the cache,
+// which may hold thousands.
+std::vector<Contact> ReadContacts(const fs::path& cache, std::string_view days, year_month_day first) {
+    if (cache.empty())
+        return {};
+    const std::unordered_set<std::string> names[] = {NamesOfDay(days, MonthDay(sys_days(first))),
+                                                     NamesOfDay(days, MonthDay(sys_days(first) + std::chrono::days(1)))};
+    return ReadContactCache(Report, cache, [&](const Contact& contact) {
+        return Celebrates(contact, names[0]) || Celebrates(contact, names[1]);
+    });
+}
+
 }  // namespace
 
-bool JoinNotice(const NoticeFiles& files, const std::vector<Contact>& contacts, year_month_day first,
-                const fs::path& output) {
+bool JoinNotice(const NoticeFiles& files, year_month_day first, const fs::path& output) {
     std::error_code error;
     if (!fs::is_regular_file(files.Names, error))
         return false;
@@ -55,7 +67,7 @@ bool JoinNotice(const NoticeFiles& files, const std::vector<Contact>& contacts, 
         const Table table = ReadTable(files);
         const std::string days = JoinedNameDays(EntriesOfTwelveMonthsFrom(table.Entries, first),
                                                 ReadNameDayFile(files.Names), ReadCommonnessOrNone(files.Commonest));
-        std::string joined = ContactsLines(contacts, days, first);
+        std::string joined = ContactsLines(ReadContacts(files.Contacts, days, first), days, first);
         if (!table.Notice.empty())
             joined += NameDayLine(sys_days(first), table.Notice) + '\n';
         joined += days;

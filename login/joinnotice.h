@@ -1,11 +1,9 @@
 #pragma once
 
-#include "contacts/contact.h"
 #include "login/noticefiles.h"
 
 #include <chrono>
 #include <filesystem>
-#include <vector>
 
 // Writes to output the name days of files with the movable lines of the
 // twelve months from first merged in, as talvani-movable --join does: the
@@ -17,7 +15,6 @@
 // False, after saying why, when the movable lines cannot be had; false
 // without a word when the name days are no regular file, which talvani
 // reports itself.
-// The day's contacts line (contactsline.h) comes first of each of the two
-// days, before the word of a broken table.
-bool JoinNotice(const NoticeFiles& files, const std::vector<Contact>& contacts, std::chrono::year_month_day first,
-                const std::filesystem::path& output);
+// The day's contacts line (contactsline.h), from the contact cache, comes
+// first of each of the two days, before the word of a broken table.
+bool JoinNotice(const NoticeFiles& files, std::chrono::year_month_day first, const std::filesystem::path& output);

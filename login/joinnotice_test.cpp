@@ -41,7 +41,7 @@ TEST_F(JoinNoticeTest, TheMovableLinesMergedIn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        ASSERT_TRUE(JoinNotice(Files(c.Table), {}, Easter2027, Path("joined.dat")));
+        ASSERT_TRUE(JoinNotice(Files(c.Table), Easter2027, Path("joined.dat")));
         const std::string joined = Read("joined.dat");
         EXPECT_EQ(FirstLine(), c.FirstLine);
         EXPECT_EQ(joined.find("0502Αναστάσιος") != std::string::npos, c.InstalledLines);
@@ -85,7 +85,7 @@ TEST_F(JoinNoticeTest, NothingWrittenWhenTheMovableLinesCannotBeHad) {
         SCOPED_TRACE(c.Name);
         NoticeFiles files = Files();
         const fs::path output = c.Spoil(files, dir_);
-        EXPECT_FALSE(JoinNotice(files, {}, Easter2027, output));
+        EXPECT_FALSE(JoinNotice(files, Easter2027, output));
         EXPECT_FALSE(fs::exists(output));
         fs::remove(Path("link"));
     }
@@ -94,12 +94,11 @@ TEST_F(JoinNoticeTest, NothingWrittenWhenTheMovableLinesCannotBeHad) {
 // Each of the two days opens with its contacts, before the word of a
 // broken table; the days after have none.
 TEST_F(JoinNoticeTest, TheContactsLineFirstOfEachDay) {
-    const std::vector<Contact> contacts = {
-        {"Τάσος Π.", "Τάσος", {"Αναστάσιος"}},
-        {"Γιώργος Κ.", "Γιώργος", {"Γεώργιος"}},
-        {"Σάββας Μ.", "Σάββας", {"Σάββας"}},
-    };
-    ASSERT_TRUE(JoinNotice(Files("0 Δικό μου Πάσχα\n+7x Θωμάς\n"), contacts, Easter2027, Path("joined.dat")));
+    NoticeFiles files = Files("0 Δικό μου Πάσχα\n+7x Θωμάς\n");
+    files.Contacts = Write("contacts", "Τάσος\tΤάσος Π.\tΑναστάσιος\n"
+                                       "Γιώργος\tΓιώργος Κ.\tΓεώργιος\n"
+                                       "Σάββας\tΣάββας Μ.\tΣάββας\n");
+    ASSERT_TRUE(JoinNotice(files, Easter2027, Path("joined.dat")));
     const std::string joined = Read("joined.dat");
     EXPECT_TRUE(joined.starts_with("0502★ Τάσος Π.\n"
                                    "0503★ Γιώργος Κ.\n"
@@ -113,7 +112,7 @@ TEST_F(JoinNoticeTest, TheContactsLineFirstOfEachDay) {
 TEST_F(JoinNoticeTest, WithoutTheCommonnessList) {
     NoticeFiles files = Files();
     files.Commonest = Path("missing");
-    ASSERT_TRUE(JoinNotice(files, {}, Easter2027, Path("joined.dat")));
+    ASSERT_TRUE(JoinNotice(files, Easter2027, Path("joined.dat")));
     EXPECT_TRUE(FirstLine().starts_with("0502"));
     EXPECT_NE(Read("joined.dat").find("0502Δικός μου\n"), std::string::npos);
 }

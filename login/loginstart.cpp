@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 int LoginStart(const LoginCommand& command, const Installation& installation, const UserFolders& folders,
                std::chrono::year_month_day today) {
-    const NoticeFiles files = NoticeFilesOf(folders.Data, installation.Share);
+    NoticeFiles files = NoticeFilesOf(folders.Data, installation.Share);
     const fs::path alone = files.Names.parent_path();
     const std::vector<std::string>& arguments = command.NoticeArguments;
 
@@ -29,9 +29,9 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
         return 0;
     last.Keep(today, command.Daily);
 
-    const std::vector<Contact> contacts = NoticeContacts(installation.Contacts);
+    files.Contacts = NoticeContactCache(installation.Contacts);
     if (session) {
-        const bool joined = JoinNotice(files, contacts, today, session->Path() / NameDayFileName);
+        const bool joined = JoinNotice(files, today, session->Path() / NameDayFileName);
         ExecTalvani(installation.Talvani, joined ? session->Path() : alone, arguments);
     }
     // A folder of this start's own goes when talvani ends, so talvani runs
@@ -39,7 +39,7 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
     HeldSignals held;
     {
         const std::optional<PrivateFolder> scratch = PrivateFolder::Make(folders.Temporary);
-        if (scratch && JoinNotice(files, contacts, today, scratch->Path() / NameDayFileName))
+        if (scratch && JoinNotice(files, today, scratch->Path() / NameDayFileName))
             return RunTalvani(installation.Talvani, scratch->Path(), arguments, held);
     }
     // talvani would inherit them held.

@@ -2,18 +2,17 @@
 
 #include "contacts/contactcache.h"
 #include "login/contactsupdate.h"
-#include "login/report.h"
 
 #include <optional>
 #include <string>
 #include <sys/stat.h>
 
-std::vector<Contact> NoticeContacts(const std::filesystem::path& program) {
+std::filesystem::path NoticeContactCache(const std::filesystem::path& program) {
     const std::string cache = ContactCachePath();
     struct stat status {};
     const bool cached = ::lstat(cache.c_str(), &status) == 0;
     const std::optional<ContactsUpdate> update = ContactsUpdate::Start(program);
     if (!cached && update)
         update->WaitFor(FirstCacheWait);
-    return ReadContactCache(Report, cache);
+    return cache;
 }

@@ -12,6 +12,7 @@ struct NoticeFiles {
     std::filesystem::path UserTable;       // the user's own movable table; empty when there is none
     std::filesystem::path InstalledTable;  // the installed movable table
     std::filesystem::path Commonest;       // the calendar names, commonest first
+    std::filesystem::path Contacts = {};   // the contact cache; empty for none
 };
 
 // The user's files in data where they are there, else the installed ones

@@ -61,6 +61,13 @@ TEST_F(CacheTest, ReadBackAsWritten) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(CacheTest, OnlyTheWantedKept) {
+    const std::string path = folder.Path("talvani/contacts");
+    ASSERT_TRUE(WriteContactCache(Some, Sink(), path));
+    const auto hasCalendarName = [](const Contact& contact) { return !contact.CalendarNames.empty(); };
+    EXPECT_EQ(ReadContactCache(Sink(), path, hasCalendarName), (std::vector<Contact>{Some[0], Some[3]}));
+}
+
 TEST_F(CacheTest, TheDocumentedFormat) {
     const std::string path = folder.Path("contacts");
     ASSERT_TRUE(WriteContactCache(Some, Sink(), path));
