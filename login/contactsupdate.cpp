@@ -32,15 +32,16 @@ enum ChildFailure {
 
 [[noreturn]] void RunUpdate(const fs::path& program, int pipeEnd) {
     ::setpriority(PRIO_PROCESS, 0, Niceness);
+    // The pipe first, should it have come at a standard descriptor's number.
+    if (pipeEnd == HeldOpen)
+        ::fcntl(HeldOpen, F_SETFD, 0);
+    else
+        ::dup2(pipeEnd, HeldOpen);
     const int nothing = ::open("/dev/null", O_RDWR);
     if (nothing >= 0) {
         ::dup2(nothing, STDIN_FILENO);
         ::dup2(nothing, STDOUT_FILENO);
     }
-    if (pipeEnd == HeldOpen)
-        ::fcntl(HeldOpen, F_SETFD, 0);
-    else
-        ::dup2(pipeEnd, HeldOpen);
     ::close_range(HeldOpen + 1, ~0U, 0);
     std::string path = program.string();
     std::string option = "--update-cache";
