@@ -334,7 +334,17 @@ until_cache() {
 # Νικολάου's given name is Μαρία (N before FN), Αναστασία Λ. has no N, a
 # surname-like genitive, an ambiguous form and a name with no name day
 # bring nothing.
-contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ.' '0503★ Γιώργος Παπαδόπουλος'
+# (The wait is bounded; on a machine too busy to read the cards in time
+# the notice rightly shows without them, so up to three first starts are
+# tried, each once the update of the one before has ended.)
+for try in 1 2 3; do
+    if (contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ.' '0503★ Γιώργος Παπαδόπουλος'); then
+        break
+    fi
+    [ $try -lt 3 ] || fail "no first start showed the contacts"
+    until_cache 'Τάσος Κ.'
+    rm "$cache"
+done
 [ "$(stat -c %a "$cache")" = 600 ] || fail "the cache is open to others: $(stat -c %a "$cache")"
 grep -q "^Alex	Alex Brown	Αλεξάνδρα	Αλέξανδρος$" "$cache" || fail "Alex not kept as either calendar name: $(cat "$cache")"
 grep -q "^Kevin	Kevin Smith$" "$cache" || fail "Kevin kept with a calendar name: $(cat "$cache")"
