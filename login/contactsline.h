@@ -22,8 +22,8 @@ bool Celebrates(const Contact& contact, const std::unordered_set<std::string>& d
 
 // The text of the day's contacts line, after its date: "★ " and the display
 // names, joined by ", ", of the contacts who celebrate among dayNames; empty
-// when none does. Longer than the notice shows (MaxNameChars), the text ends at a comma
-// with "…".
+// when none does. Longer than the notice shows (MaxNameChars), the text
+// ends at a comma with "…".
 std::string ContactsLineText(const std::vector<Contact>& contacts, const std::unordered_set<std::string>& dayNames);
 
 // The contacts lines of first and of the day after, each dated, for the
