@@ -23,16 +23,19 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+bool StartsChar(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 size_t Chars(std::string_view utf8) {
-    return static_cast<size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), StartsChar));
 }
 
 // The first chars characters of utf8.
 std::string_view FirstChars(std::string_view utf8, size_t chars) {
     size_t end = 0;
     for (size_t seen = 0; end < utf8.size(); ++end) {
-        if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && seen++ == chars)
+        if (StartsChar(utf8[end]) && seen++ == chars)
             break;
     }
     return utf8.substr(0, end);
