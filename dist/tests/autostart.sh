@@ -8,7 +8,16 @@ set -eu
 build=$1
 app_id=$2
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# The login start brings the contacts' cache up to date in the background;
+# a home is removed only once no such update still writes in it.
+settle() {
+    i=0
+    while pgrep talvani-contact >/dev/null && [ $i -lt 100 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+trap 'settle; rm -rf "$tmp"' EXIT
 fail() { echo "autostart: $*" >&2; exit 1; }
 
 DESTDIR=$tmp/root cmake --install "$build" --prefix /usr >/dev/null
@@ -92,9 +101,10 @@ WORDS
 }
 
 # The shipped entry, before the user has a name-day file, shows the
-# installed one from the runtime folder and makes no folder of the user's.
+# installed one from the runtime folder and makes no folder of the user's
+# (the contacts' cache, the one thing the login start keeps, goes aside).
 launch "$share/talvani-autostart.desktop" "$XDG_RUNTIME_DIR/talvani" \
-    HOME="$tmp/nohome" XDG_DATA_HOME="$tmp/data"
+    HOME="$tmp/nohome" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
 [ ! -e "$tmp/nohome" ] && [ ! -e "$tmp/data" ] || fail "the entry made a folder of the user's"
 
 # Switched on for a new user: the entry is copied, running talvani-login
@@ -227,6 +237,7 @@ odd() {
         cp -R "$tmp/root/usr/." "$prefix"
     fi
     home=$tmp/odd-home
+    settle
     rm -rf "$home"
     mkdir "$home"
     touch "$tmp/before-on"
