@@ -8,6 +8,8 @@
 #include "names/namedata.h"
 #include "names/nameindex.h"
 
+#include "movable/installeddata.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -40,24 +42,6 @@ void Message(const std::string& message) {
     PrintLine(stderr, "talvani-contacts: " + message);
 }
 
-// The installed data, found from the program's own place so that a copy
-// installed under any prefix reads its own data.
-std::filesystem::path InstalledFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        program = argv0;
-    return program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani";
-}
-
-year_month_day LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
-            day(static_cast<unsigned>(local.tm_mday))};
-}
-
 int Print(const ContactRead& read) {
     std::string lines;
     for (const Contact& contact : read.Contacts)
@@ -79,7 +63,7 @@ int UpdateCache(ContactRead read, const char* argv0) {
         return Incomplete;
     if (!read.Contacts.empty()) {
         try {
-            const NameData data = ReadNameData({UserDataFolder(), InstalledFolder(argv0)}, LocalToday());
+            const NameData data = ReadNameData({UserDataFolder(), InstalledDataFolder(argv0)}, LocalToday());
             for (const std::string& message : data.Messages)
                 PrintLine(stderr, message);
             const NameIndex index(data.Lines, data.Names, data.UserNames);

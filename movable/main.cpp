@@ -1,5 +1,6 @@
 #include "movable/brokentable.h"
 #include "movable/commonness.h"
+#include "movable/installeddata.h"
 #include "movable/joinedfile.h"
 #include "movable/joining.h"
 #include "movable/movablecommand.h"
@@ -39,11 +40,7 @@ void PrintUsage(std::FILE* stream) {
 // An installed data file, found from the program's own place so that a
 // copy installed under any prefix reads its own data.
 std::string Installed(const char* argv0, const char* name) {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        program = argv0;
-    return (program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani" / name).string();
+    return (InstalledDataFolder(argv0) / name).string();
 }
 
 struct Table {
@@ -90,14 +87,6 @@ Commonness ReadCommonnessOrNone(const MovableCommand& command, const char* argv0
         PrintMessage(error.what());
         return {};
     }
-}
-
-year_month_day LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
-            day(static_cast<unsigned>(local.tm_mday))};
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "when/whenline.h"
 #include "when/whenmessages.h"
 
+#include "movable/installeddata.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,24 +34,6 @@ void PrintLine(std::FILE* stream, const std::string& line) {
 
 void Say(const std::string& message) {
     PrintLine(stderr, "talvani-when: " + message);
-}
-
-// The installed data, found from the program's own place so that a copy
-// installed under any prefix reads its own data.
-std::filesystem::path InstalledFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        program = argv0;
-    return program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani";
-}
-
-year_month_day LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
-            day(static_cast<unsigned>(local.tm_mday))};
 }
 
 // The lines for one name; empty after saying why when it brings no day.
@@ -102,7 +86,7 @@ int main(int argc, char* argv[]) {
 
     const year_month_day first = command.From.value_or(LocalToday());
     try {
-        const NameData data = ReadNameData({UserDataFolder(), InstalledFolder(argv[0])}, first);
+        const NameData data = ReadNameData({UserDataFolder(), InstalledDataFolder(argv[0])}, first);
         for (const std::string& message : data.Messages)
             PrintLine(stderr, message);
         const NameIndex index(data.Lines, data.Names, data.UserNames);

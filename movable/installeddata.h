@@ -1,0 +1,12 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+// The installed data folder (share/talvani), found from the running
+// program's own place, so that a copy installed under any prefix reads its
+// own data; argv0 stands in where /proc/self/exe cannot be read.
+std::filesystem::path InstalledDataFolder(const char* argv0);
+
+// Today by the local clock.
+std::chrono::year_month_day LocalToday();
