@@ -58,24 +58,30 @@ fs::path UserDataFolder() {
     return {};
 }
 
-NameData ReadNameData(const DataFolders& folders, std::chrono::year_month_day first) {
-    NameData data;
-    const FixedNameDays fixed = UserOrInstalled(folders, NameDayFile, data.Messages, ReadFixedNameDays);
+NameFiles ReadNameFiles(const DataFolders& folders) {
+    NameFiles files;
+    FixedNameDays fixed = UserOrInstalled(folders, NameDayFile, files.Messages, ReadFixedNameDays);
     if (!fixed.Stop.empty())
-        data.Messages.push_back(fixed.Stop);
-    const std::vector<MovableEntry> movable = UserOrInstalled(folders, MovableTable, data.Messages, ReadMovableTable);
-    data.Lines = LinesOfTwelveMonthsFrom(fixed.Lines, movable, first);
+        files.Messages.push_back(fixed.Stop);
+    files.Fixed = std::move(fixed.Lines);
+    files.Movable = UserOrInstalled(folders, MovableTable, files.Messages, ReadMovableTable);
 
-    data.Names = ReadNamesTable(InstalledFile(folders, NamesTable));
+    files.Names = ReadNamesTable(InstalledFile(folders, NamesTable));
     const std::vector<NameRow> latin = ReadNamesTable(InstalledFile(folders, LatinTable));
-    data.Names.insert(data.Names.end(), latin.begin(), latin.end());
+    files.Names.insert(files.Names.end(), latin.begin(), latin.end());
     if (const std::string user = UserFile(folders, NamesTable); !user.empty()) {
         try {
-            data.UserNames = ReadNamesTable(user);
+            files.UserNames = ReadNamesTable(user);
         } catch (const FileError& error) {
-            data.Messages.emplace_back(error.what());
-            data.Messages.push_back(user + ": note: the installed tables alone are read");
+            files.Messages.emplace_back(error.what());
+            files.Messages.push_back(user + ": note: the installed tables alone are read");
         }
     }
-    return data;
+    return files;
+}
+
+NameData ReadNameData(const DataFolders& folders, std::chrono::year_month_day first) {
+    NameFiles files = ReadNameFiles(folders);
+    return {LinesOfTwelveMonthsFrom(files.Fixed, files.Movable, first), std::move(files.Names),
+            std::move(files.UserNames), std::move(files.Messages)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "movable/movableentry.h"
+#include "names/fixednamedays.h"
 #include "names/namestable.h"
 #include "names/twelvemonths.h"
 
@@ -18,6 +20,16 @@ struct DataFolders {
 // The user's folder as talvani-login finds it:
 // ${XDG_DATA_HOME:-$HOME/.local/share}/talvani; empty without either.
 std::filesystem::path UserDataFolder();
+
+// The name-day files as read, before they are dated.
+struct NameFiles {
+    std::vector<FixedLine> Fixed;      // menoli.dat
+    std::vector<MovableEntry> Movable; // movable.dat
+    std::vector<NameRow> Names;        // the installed names.dat, then latin.dat
+    std::vector<NameRow> UserNames;    // the user's names.dat
+    // As NameData's.
+    std::vector<std::string> Messages;
+};
 
 // What a name index is built from.
 struct NameData {
@@ -38,3 +50,6 @@ struct NameData {
 // Raises FileError (movable/movabletable.h) when an installed file cannot
 // be used.
 NameData ReadNameData(const DataFolders& folders, std::chrono::year_month_day first);
+
+// The same files, read by the same rules, for a span of the caller's own.
+NameFiles ReadNameFiles(const DataFolders& folders);

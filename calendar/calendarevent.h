@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+// A whole-day event of the calendar file, before it is written.
+struct CalendarEvent {
+    // Made only from what the event is, so that a newer file imported over
+    // an older one updates its events rather than doubling them.
+    std::string Uid;
+    std::chrono::sys_days Day;  // of a recurring event, its first day in the file
+    std::string Rule;           // the RRULE of a recurring event; empty for one day
+    // Of a day that stands in for one day of the recurring event of the
+    // same Uid: that day.
+    std::optional<std::chrono::sys_days> RecurrenceOf;
+    std::string Summary;
+    std::string Description;  // empty for none
+    // A reminder this many minutes before the day starts, with this text.
+    std::optional<int> AlarmMinutesBefore;
+    std::string AlarmText;
+
+    bool operator==(const CalendarEvent&) const = default;
+};
+
+// The years the movable name days are dated in.
+struct YearSpan {
+    std::chrono::year First;
+    int Count = 1;
+};
+
+// The rule of a name day recurring every year on that date: 29 February
+// only in leap years.
+std::string YearlyRule(std::chrono::month_day date);
+
+// The first day in the span's years, or after them, with that month and
+// day: 29 February in the first leap year from the span's first.
+std::chrono::sys_days FirstDayOf(std::chrono::month_day date, std::chrono::year first);

@@ -1,0 +1,100 @@
+#include "calendar/contactevents.h"
+
+#include "calendar/eventuids.h"
+#include "movable/yearentries.h"
+#include "names/nameindex.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr int MinutesADay = 24 * 60;
+// A leap year, so that the lines of 29 February are dated too.
+constexpr year AnyLeapYear{2000};
+
+// The days on which every one of calendarNames is celebrated, each once.
+std::set<sys_days> CommonDays(const NameIndex& index, const std::vector<std::string>& calendarNames) {
+    std::set<sys_days> days;
+    if (calendarNames.empty())
+        return days;
+    for (const NameDay& day : index.DatesOf(calendarNames.front()))
+        days.insert(day.Day);
+    for (auto other = calendarNames.begin() + 1; other != calendarNames.end(); ++other) {
+        std::set<sys_days> both;
+        for (const NameDay& day : index.DatesOf(*other))
+            if (days.contains(day.Day))
+                both.insert(day.Day);
+        days = std::move(both);
+    }
+    return days;
+}
+
+std::vector<DatedLine> FixedLinesOfYear(const std::vector<FixedLine>& fixed, year y) {
+    std::vector<DatedLine> lines;
+    for (const FixedLine& line : fixed)
+        if (const year_month_day date = y / line.Date; date.ok())
+            lines.push_back({sys_days(date), line.Text});
+    return lines;
+}
+
+std::vector<DatedLine> LinesOfSpan(const NameFiles& files, YearSpan span) {
+    std::vector<DatedLine> lines;
+    for (int i = 0; i < span.Count; ++i) {
+        const year y = span.First + years(i);
+        const std::vector<DatedLine> fixed = FixedLinesOfYear(files.Fixed, y);
+        lines.insert(lines.end(), fixed.begin(), fixed.end());
+        for (const DatedEntry& entry : EntriesOfYear(files.Movable, y))
+            lines.push_back({entry.Day, entry.Entry->Text});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const DatedLine& a, const DatedLine& b) { return a.Day < b.Day; });
+    return lines;
+}
+
+month_day MonthDayOf(sys_days day) {
+    const year_month_day date(day);
+    return date.month() / date.day();
+}
+
+}  // namespace
+
+std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, const NameFiles& files, YearSpan span,
+                                         Reminder reminder) {
+    std::vector<CalendarEvent> events;
+    if (contacts.empty())
+        return events;
+    const NameIndex everyDay(LinesOfSpan(files, span), files.Names, files.UserNames);
+    const NameIndex fixedDays(FixedLinesOfYear(files.Fixed, AnyLeapYear), files.Names, files.UserNames);
+
+    std::set<std::string> uids;
+    const auto add = [&](const Contact& contact, std::string uid, sys_days day, std::string rule) {
+        if (!uids.insert(uid).second)
+            return;
+        CalendarEvent event;
+        event.Uid = std::move(uid);
+        event.Day = day;
+        event.Rule = std::move(rule);
+        event.Summary = "Γιορτή: " + contact.DisplayName;
+        event.Description = contact.GivenName;
+        if (reminder.MinuteOfEveningBefore) {
+            event.AlarmMinutesBefore = MinutesADay - *reminder.MinuteOfEveningBefore;
+            event.AlarmText = "Αύριο γιορτή: " + contact.DisplayName;
+        }
+        events.push_back(std::move(event));
+    };
+    for (const Contact& contact : contacts) {
+        const std::vector<std::string> calendarNames = everyDay.CalendarNamesOf(contact.GivenName);
+        std::set<month_day> recurring;
+        for (const sys_days day : CommonDays(fixedDays, calendarNames)) {
+            const month_day date = MonthDayOf(day);
+            recurring.insert(date);
+            add(contact, ContactUid(contact, date), FirstDayOf(date, span.First), YearlyRule(date));
+        }
+        for (const sys_days day : CommonDays(everyDay, calendarNames))
+            if (!recurring.contains(MonthDayOf(day)))
+                add(contact, ContactUid(contact, day), day, {});
+    }
+    return events;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calendar/calendarevent.h"
+#include "contacts/contact.h"
+#include "names/namedata.h"
+
+#include <optional>
+#include <vector>
+
+// When a contact's name day is recalled: at a minute of the evening
+// before; none for no reminder.
+struct Reminder {
+    std::optional<int> MinuteOfEveningBefore;
+};
+
+// The events of the contacts' name days, titled "Γιορτή: <display name>":
+// a day counts for a contact only when every calendar name its given name
+// can mean is celebrated on it, as for talvani-when --contacts. A date on
+// which the name-day file alone makes it count recurs every year; a day
+// that counts only with the movable name days of the span's years is an
+// event of that day. A contact whose name finds no day has no event.
+std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, const NameFiles& files, YearSpan span,
+                                         Reminder reminder);

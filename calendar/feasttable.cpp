@@ -1,0 +1,63 @@
+#include "calendar/feasttable.h"
+
+#include "movable/movabletable.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether `word` stands in `text` as a whole word.
+bool HoldsWord(std::string_view text, std::string_view word) {
+    const auto isLetter = [](char c) { return c != ' ' && c != ','; };
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+std::string_view LastWord(std::string_view text) {
+    const size_t blank = text.rfind(' ');
+    return blank == std::string_view::npos ? text : text.substr(blank + 1);
+}
+
+}  // namespace
+
+FeastTable::FeastTable(const std::vector<std::string>& rows) {
+    for (const std::string& row : rows) {
+        if (row.empty() || row.front() == '#')
+            continue;
+        const size_t tab = row.find('\t');
+        if (tab == std::string::npos || tab + 1 == row.size())
+            continue;
+        full_[row.substr(0, tab)].push_back(row.substr(tab + 1));
+    }
+}
+
+std::string FeastTable::DescriptionOf(const std::vector<DayLine>& lines) const {
+    std::vector<std::string> feasts;
+    for (const DayLine& line : lines) {
+        const std::string_view shortened = FeastOf(line.Text);
+        if (shortened.empty())
+            continue;
+        std::string feast(shortened);
+        if (const auto full = full_.find(line.FeastKey); full != full_.end()) {
+            const auto holding = std::find_if(full->second.begin(), full->second.end(), [&](const std::string& text) {
+                return HoldsWord(text, LastWord(shortened));
+            });
+            if (holding != full->second.end())
+                feast = *holding;
+        }
+        if (std::find(feasts.begin(), feasts.end(), feast) == feasts.end())
+            feasts.push_back(std::move(feast));
+    }
+    std::string description;
+    for (const std::string& feast : feasts)
+        description += (description.empty() ? "" : "\n") + feast;
+    return description;
+}
+
+FeastTable ReadFeastTable(const std::string& fileName) {
+    return FeastTable(ReadLines(fileName));
+}
