@@ -22,6 +22,13 @@ std::string_view LastWord(std::string_view text) {
     return blank == std::string_view::npos ? text : text.substr(blank + 1);
 }
 
+// How many of the lines of a day have a feast.
+size_t FeastLinesOf(const std::vector<DayLine>& lines, const std::string& key) {
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const DayLine& line) {
+        return line.FeastKey == key && !FeastOf(line.Text).empty();
+    }));
+}
+
 }  // namespace
 
 FeastTable::FeastTable(const std::vector<std::string>& rows) {
@@ -48,6 +55,8 @@ std::string FeastTable::DescriptionOf(const std::vector<DayLine>& lines) const {
             });
             if (holding != full->second.end())
                 feast = *holding;
+            else if (full->second.size() == 1 && FeastLinesOf(lines, line.FeastKey) == 1)
+                feast = full->second.front();
         }
         if (std::find(feasts.begin(), feasts.end(), feast) == feasts.end())
             feasts.push_back(std::move(feast));

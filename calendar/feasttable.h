@@ -17,7 +17,8 @@ public:
     // The feasts of the day's lines, one a line, in line order, each once:
     // a shortened feast in full where a full feast of its day holds its
     // last word (Αγίου Βασιλείου: Περιτομή του Κυρίου, Αγίου Βασιλείου του
-    // Μεγάλου), else as the line gives it.
+    // Μεγάλου), or where it is the day's one full feast and the line the
+    // day's one line with a feast; else as the line gives it.
     std::string DescriptionOf(const std::vector<DayLine>& lines) const;
 
 private:
