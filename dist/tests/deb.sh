@@ -44,6 +44,7 @@ dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's|/$||' >"$tmp/paths"
 for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
          bin/talvani-movable share/talvani/movable.dat \
          bin/talvani-when bin/talvani-contacts share/man/man1/talvani-contacts.1.gz \
+         bin/talvani-calendar share/man/man1/talvani-calendar.1.gz \
          share/talvani/latin.dat share/man/man1/talvani-when.1.gz \
          share/man/man1/talvani-movable.1.gz share/man/man5/talvani-movable.5.gz \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
@@ -107,6 +108,9 @@ grep -q '^0503' "$tmp/out" || fail "the installed talvani-movable gave no St Geo
 run talvani-when --help
 run talvani-when --from 2027-01-01 George
 grep -q '^2027-05-03 ' "$tmp/out" || fail "the installed talvani-when gave no St George in 2027"
+run talvani-calendar --help
+run talvani-calendar --from-year 2027 --years 1
+grep -q '^RECURRENCE-ID;VALUE=DATE:20270503' "$tmp/out" || fail "the installed talvani-calendar gave no St George in 2027"
 run talvani-autostart on
 grep -q "next graphical session" "$tmp/out" || fail "talvani-autostart on without a user manager said: $(cat "$tmp/out")"
 units=$home/.config/systemd/user

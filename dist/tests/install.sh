@@ -13,7 +13,7 @@ fail() { echo "install: $*" >&2; exit 1; }
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-for f in talvani talvani-login talvani-autostart talvani-movable talvani-when talvani-contacts; do
+for f in talvani talvani-login talvani-autostart talvani-movable talvani-when talvani-contacts talvani-calendar; do
     [ -f "$usr/bin/$f" ] && [ -x "$usr/bin/$f" ] || fail "bin/$f missing or not executable"
 done
 for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
@@ -21,6 +21,7 @@ for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
          man/man1/talvani.1 man/man1/talvani-check.1 \
          man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
          man/man1/talvani-movable.1 man/man5/talvani-movable.5 man/man1/talvani-when.1 man/man1/talvani-contacts.1 \
+         man/man1/talvani-calendar.1 \
          talvani/talvani-autostart.desktop talvani/movable.dat \
          talvani/names.dat talvani/latin.dat talvani/feasts.dat talvani/commonest.dat \
          doc/talvani/copyright doc/talvani/changelog; do
@@ -33,6 +34,8 @@ xmllint --noout "$usr/share/icons/hicolor/scalable/apps/talvani.svg" || fail "ic
 "$usr/bin/talvani-movable" 2027 | grep -q '^0503' || fail "talvani-movable does not read share/talvani/movable.dat"
 HOME=$root XDG_DATA_HOME= "$usr/bin/talvani-when" --from 2027-01-01 George | grep -q '^2027-05-03 ' ||
     fail "talvani-when does not read the data in share/talvani"
+HOME=$root XDG_DATA_HOME= "$usr/bin/talvani-calendar" --from-year 2027 --years 1 |
+    grep -q '^RECURRENCE-ID;VALUE=DATE:20270503' || fail "talvani-calendar does not read the data in share/talvani"
 
 outside=$(find "$root" ! -type d ! -path "$usr/*")
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
