@@ -64,16 +64,19 @@ launch() {
     ran_in "$entry" "$dir"
 }
 
-# The words of the service's ExecStart=, one a line, as systemd takes
-# them (systemd.syntax(7), systemd.service(5)): quoted words with their
-# C escapes undone, %% for %, and after the program $$ for $.
+# The words of the service's ExecStart= (or of the setting given), one a
+# line, as systemd takes them (systemd.syntax(7), systemd.service(5)):
+# quoted words with their C escapes undone, %% for %, and after the
+# program $$ for $; a leading "-", which lets the command fail, dropped.
 exec_start() {
-    python3 -B - "$1" <<'PY'
+    python3 -B - "$1" "${2:-ExecStart}" <<'PY'
 import re
 import sys
 
+key = sys.argv[2] + "="
 with open(sys.argv[1], encoding="utf-8") as unit:
-    line = next(l for l in unit if l.startswith("ExecStart="))[len("ExecStart="):].rstrip("\n")
+    line = next(l for l in unit if l.startswith(key))[len(key):].rstrip("\n")
+line = line[1:] if line.startswith("-") else line
 for i, (quoted, bare) in enumerate(re.findall(r'"((?:[^"\\]|\\.)*)"|(\S+)', line)):
     word = re.sub(r"\\(.)", r"\1", quoted) if bare == "" else bare
     word = word.replace("%%", "%")
@@ -189,9 +192,10 @@ done
 # --help tells how to call it, on the standard output; no command, another
 # one, or one with more than it takes is refused with the usage.
 talvani-autostart --help >"$tmp/out" || fail "--help failed"
-grep -q '^usage: talvani-autostart on \[HH:MM\] | off | status' "$tmp/out" || fail "--help said: $(cat "$tmp/out")"
+grep -q '^usage: talvani-autostart on \[--calendar\] \[HH:MM\] | off | status' "$tmp/out" ||
+    fail "--help said: $(cat "$tmp/out")"
 grep -q 'by default 09:00' "$tmp/out" || fail "--help does not give the default time: $(cat "$tmp/out")"
-for bad in "" nonsense "status now" "off now" "on 7:30 now"; do
+for bad in "" nonsense "status now" "off now" "on 7:30 now" "on --calendar 7:30 now"; do
     status=0
     HOME=$home talvani-autostart $bad >"$tmp/out" 2>"$tmp/err" || status=$?
     [ "$status" -eq 2 ] && [ ! -s "$tmp/out" ] && grep -q '^usage:' "$tmp/err" ||
@@ -209,16 +213,24 @@ says() {
 }
 installed="The notice shows the installed name days, $share/menoli.dat, until you have your own in \
 $tmp/status/.local/share/talvani/menoli.dat."
-says "At login: off." "Every day: off." "$installed"
+no_calendar="Calendar file: off."
+says "At login: off." "Every day: off." "$installed" "$no_calendar"
 HOME=$tmp/status talvani-autostart on 7:30 >/dev/null
-says "At login: on." "Every day: on, at 7:30, from the next graphical session on." "$installed"
-says PATH="$tmp/manager:$PATH" "At login: on." "Every day: on, at 7:30; next Tue 2027-05-04 07:30:00 EEST." "$installed"
+says "At login: on." "Every day: on, at 7:30, from the next graphical session on." "$installed" "$no_calendar"
+says PATH="$tmp/manager:$PATH" "At login: on." "Every day: on, at 7:30; next Tue 2027-05-04 07:30:00 EEST." "$installed" \
+    "$no_calendar"
 mkdir -p "$tmp/status/.local/share/talvani"
 : >"$tmp/status/.local/share/talvani/menoli.dat"
-says "At login: on." "Every day: on, at 7:30, from the next graphical session on." \
-    "The notice shows your name days, $tmp/status/.local/share/talvani/menoli.dat."
-HOME=$tmp/status talvani-autostart off >/dev/null
-says "At login: off." "Every day: off." "The notice shows your name days, $tmp/status/.local/share/talvani/menoli.dat."
+yours="The notice shows your name days, $tmp/status/.local/share/talvani/menoli.dat."
+says "At login: on." "Every day: on, at 7:30, from the next graphical session on." "$yours" "$no_calendar"
+calendar=$tmp/status/.local/share/talvani/namedays.ics
+HOME=$tmp/status talvani-autostart on --calendar 7:30 >/dev/null
+says "At login: on." "Every day: on, at 7:30, from the next graphical session on." "$yours" \
+    "Calendar file: written every day with the daily notice, $calendar."
+HOME=$tmp/status talvani-autostart off >"$tmp/out"
+grep -qxF "$calendar stays; it is no longer written." "$tmp/out" || fail "off said: $(cat "$tmp/out")"
+[ -s "$calendar" ] || fail "off removed the calendar file"
+says "At login: off." "Every day: off." "$yours" "Calendar file: no longer written; $calendar stays as it was."
 
 # Installed under any prefix and run from anywhere: the units written pass
 # systemd-analyze verify and the entry desktop-file-validate, and both,
@@ -268,3 +280,64 @@ odd "a prefix with é" "$tmp/ημέρα é"
 odd "a prefix with ', \$ and \\" "$tmp/it's \$HOME \\ \`x\`"
 odd "CDPATH leading to the prefix" "$tmp/root/usr" CDPATH="$tmp/root/usr"
 odd "a relative XDG_CONFIG_HOME" "$tmp/root/usr" XDG_CONFIG_HOME=config
+
+# With --calendar, on writes the calendar file at once, and the service
+# writes it again every day with the notice, by the talvani-calendar
+# beside it, into a data folder of any name; the units still pass
+# systemd-analyze verify. Without it, the service writes no calendar.
+# calendar_on NAME DATA_FOLDER
+calendar_on() {
+    name=$1 data=$2
+    home=$tmp/calendar-home
+    rm -rf "$home"
+    mkdir "$home"
+    HOME=$home XDG_DATA_HOME=$data talvani-autostart on --calendar >"$tmp/out" 2>&1 ||
+        fail "$name: on --calendar failed: $(cat "$tmp/out")"
+    calendar=$data/talvani/namedays.ics
+    grep -q '^BEGIN:VCALENDAR' "$calendar" || fail "$name: on --calendar wrote no calendar file"
+    grep -qF "The name days are in $calendar" "$tmp/out" || fail "$name: on --calendar said: $(cat "$tmp/out")"
+    units=$home/.config/systemd/user
+    timer=$units/talvani.timer
+    service=$units/talvani.service
+    out=$(systemd-analyze --user --man=no verify "$timer" "$service" 2>&1) && [ -z "$out" ] ||
+        fail "$name: systemd-analyze verify: $out"
+    [ "$(exec_start "$service" ExecStartPost)" = "$tmp/root/usr/bin/talvani-calendar
+--contacts
+--output
+$calendar" ] || fail "$name: the service does not write the calendar: $(grep ExecStartPost "$service")"
+    grep -q '^ExecStartPost=-' "$service" || fail "$name: a calendar that cannot be written would end the notice"
+    # The service's command, as the user manager runs it, writes it anew.
+    rm "$calendar"
+    set --
+    while IFS= read -r word; do
+        set -- "$@" "$word"
+    done <<WORDS
+$(exec_start "$service" ExecStartPost)
+WORDS
+    (cd / && env -i HOME="$home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$@") ||
+        fail "$name: the service's calendar command $* failed"
+    grep -q '^BEGIN:VCALENDAR' "$calendar" || fail "$name: the service wrote no calendar file"
+    HOME=$home XDG_DATA_HOME=$data talvani-autostart on >/dev/null
+    ! grep -q '^ExecStartPost=' "$service" || fail "$name: on without --calendar still writes the calendar"
+    [ -s "$calendar" ] || fail "$name: on without --calendar removed the calendar file"
+}
+while IFS='|' read -r name data; do
+    calendar_on "$name" "$tmp/$data"
+done <<FOLDERS
+a plain data folder|data
+a data folder with a space|my data
+a data folder with %|100%d%20
+a data folder with " and \\|say "when" \\ now
+a data folder with \$ and '|it's \$HOME
+a data folder with é|ημέρα é
+FOLDERS
+
+# A calendar that cannot be written switches nothing on.
+home=$tmp/calendar-home
+rm -rf "$home"
+mkdir -p "$home" "$tmp/blocked/talvani/namedays.ics"
+status=0
+HOME=$home XDG_DATA_HOME=$tmp/blocked talvani-autostart on --calendar >"$tmp/out" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "on --calendar with a folder in the calendar's place: status $status: $(cat "$tmp/out")"
+grep -q "could not be written; nothing was switched on" "$tmp/out" || fail "on --calendar said: $(cat "$tmp/out")"
+[ ! -e "$home/.config" ] || fail "on --calendar switched something on: $(find "$home/.config")"
