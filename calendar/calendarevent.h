@@ -33,6 +33,7 @@ struct YearSpan {
 // only in leap years.
 std::string YearlyRule(std::chrono::month_day date);
 
-// The first day in the span's years, or after them, with that month and
-// day: 29 February in the first leap year from the span's first.
+// The first day from the start of the year `first` with that month and
+// day, which must be one that comes (date.ok()): 29 February in the first
+// leap year from it.
 std::chrono::sys_days FirstDayOf(std::chrono::month_day date, std::chrono::year first);

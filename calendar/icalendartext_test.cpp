@@ -8,6 +8,7 @@ using namespace std::chrono;
 
 namespace {
 
+const std::string ProductId = std::string("PRODID:-//Talvani//talvani-calendar ") + TALVANI_VERSION + "//EL";
 const sys_seconds Stamp = sys_days(2026y / December / 15) + hours(13) + minutes(5);
 
 CalendarEvent Event(std::string uid, sys_days day) {
@@ -39,8 +40,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 
 TEST(ICalendarText, TheCalendarAndAWholeDayEvent) {
     const auto lines = Unfolded(ICalendarText({Event("nameday-2027-05-02@talvani.github.io", sys_days(2027y / May / 2))}, Stamp));
-    for (const char* line : {"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Talvani//talvani-calendar " TALVANI_VERSION "//EL",
-                             "X-WR-CALNAME:Ονομαστικές εορτές", "UID:nameday-2027-05-02@talvani.github.io",
+    EXPECT_TRUE(Has(lines, ProductId));
+    for (const char* line : {"BEGIN:VCALENDAR", "VERSION:2.0", "X-WR-CALNAME:Ονομαστικές εορτές", "UID:nameday-2027-05-02@talvani.github.io",
                              "DTSTAMP:20261215T130500Z", "DTSTART;VALUE=DATE:20270502", "DTEND;VALUE=DATE:20270503",
                              "SUMMARY:Γεώργιος", "TRANSP:TRANSPARENT", "END:VCALENDAR"}) {
         EXPECT_TRUE(Has(lines, line)) << line;

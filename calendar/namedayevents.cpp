@@ -17,7 +17,8 @@ using FixedDays = std::map<month_day, std::vector<DayLine>>;
 FixedDays FixedDaysOf(const std::vector<FixedLine>& fixed) {
     FixedDays days;
     for (const FixedLine& line : fixed)
-        days[line.Date].push_back({line.Text, MonthDayText(line.Date)});
+        if (line.Date.ok())
+            days[line.Date].push_back({line.Text, MonthDayText(line.Date)});
     return days;
 }
 

@@ -18,6 +18,8 @@ const std::vector<FixedLine> Fixed = {
     {May / 2, "Ματρώνα (Οσίας Ματρώνης)"},
     {May / 3, "Μαύρα (Αγίων Τιμοθέου και Μαύρας)"},
     {November / 25, "Αικατερίνη, Κατερίνα (Αγίας Αικατερίνης)"},
+    // A date that never comes has no event, and is not looked for year after year.
+    {June / 31, "Κανείς"},
 };
 
 std::vector<MovableEntry> Movable() {
@@ -41,7 +43,7 @@ std::vector<CalendarEvent> EventsOf(const std::string& uid, const std::vector<Ca
 
 TEST(NameDayEvents, EachDateWithNamesRecursEveryYear) {
     const std::vector<CalendarEvent> events = NameDayEvents(Fixed, {}, Common, Feasts, {year(2027), 2});
-    ASSERT_EQ(events.size(), 5U) << "the feast alone on 30 January has no event";
+    ASSERT_EQ(events.size(), 5U) << "the feast alone on 30 January and 31 June have no event";
     struct Case {
         const char* Uid;
         sys_days Day;
