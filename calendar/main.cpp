@@ -41,8 +41,9 @@ void Say(const std::string& message) {
 // What is read, which the output must never replace.
 std::vector<InputFile> Inputs(const DataFolders& folders, const std::vector<ContactSource>& sources) {
     std::vector<InputFile> inputs;
-    for (const char* name : {"menoli.dat", "movable.dat", "names.dat"})
-        inputs.push_back({std::string("your ") + name, (folders.User / name).string()});
+    if (!folders.User.empty())
+        for (const char* name : {"menoli.dat", "movable.dat", "names.dat"})
+            inputs.push_back({std::string("your ") + name, (folders.User / name).string()});
     for (const char* name : {"menoli.dat", "movable.dat", "names.dat", "latin.dat", "feasts.dat", "commonest.dat"})
         inputs.push_back({std::string("the installed ") + name, (folders.Installed / name).string()});
     inputs.push_back({"your list of contacts", ContactsConfigPath()});
