@@ -21,7 +21,7 @@ inline constexpr int DefaultRemindMinute = 18 * 60;
 // What the arguments ask for.
 struct CalendarCommand {
     bool Help = false;
-    bool Contacts = false;                 // the user's contacts' name days too
+    bool Contacts = false;  // the user's contacts' name days too
     std::optional<std::chrono::year> FromYear;  // this year when empty
     int Years = DefaultYears;
     // The minute of the evening before at which a contact's name day is

@@ -23,10 +23,10 @@ std::filesystem::path UserDataFolder();
 
 // The name-day files as read, before they are dated.
 struct NameFiles {
-    std::vector<FixedLine> Fixed;      // menoli.dat
-    std::vector<MovableEntry> Movable; // movable.dat
-    std::vector<NameRow> Names;        // the installed names.dat, then latin.dat
-    std::vector<NameRow> UserNames;    // the user's names.dat
+    std::vector<FixedLine> Fixed;       // menoli.dat
+    std::vector<MovableEntry> Movable;  // movable.dat
+    std::vector<NameRow> Names;         // the installed names.dat, then latin.dat
+    std::vector<NameRow> UserNames;     // the user's names.dat
     // As NameData's.
     std::vector<std::string> Messages;
 };
