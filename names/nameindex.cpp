@@ -212,6 +212,10 @@ std::vector<std::string> NameIndex::CalendarNamesStartingWith(std::string_view p
         if (found.size() < count && days_.contains(name))
             AddOnce(found, name);
     AddNamesStartingWith(sortedForms_, byForm_, folded, count, found);
-    AddNamesStartingWith(sortedKeys_, byKey_, spelling_.SoundKeyOf(folded), count, found);
+    // Greek is found as written: the first sounds of a Greek name are
+    // shared by too many others (Γιώρ, Ιορδάνης).
+    const bool latin = std::all_of(folded.begin(), folded.end(), [](char c) { return (c & 0x80) == 0; });
+    if (latin)
+        AddNamesStartingWith(sortedKeys_, byKey_, spelling_.SoundKeyOf(folded), count, found);
     return found;
 }

@@ -51,8 +51,8 @@ public:
     // first; none where nothing is near. Only a suggestion, never a match.
     std::vector<std::string> NearestCalendarNames(std::string_view form, size_t count = 3) const;
     // For text typed so far: the calendar names with days in the span that
-    // a form starting with it may stand for, written or sounding so, at
-    // most `count`. The names the text itself means come first, then
+    // a form starting with it may stand for, at most `count`: text in
+    // Latin letters also by how it sounds, Greek only as written. The names the text itself means come first, then
     // those of the shortest forms that it starts, nearest to whole; none
     // for empty text and text that is not UTF-8.
     std::vector<std::string> CalendarNamesStartingWith(std::string_view prefix, size_t count) const;

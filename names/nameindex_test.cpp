@@ -113,6 +113,8 @@ const PrefixCase PrefixCases[] = {
     {"LatinForm", "kat", 8, {"Αικατερίνη"}},
     {"BySound", "Fot", 8, {"Φώτιος", "Φωτεινή"}},
     {"BySoundLonger", "Katerin", 8, {"Αικατερίνη"}},
+    // Φοτ sounds as Φωτ does, but Greek is found as written.
+    {"GreekNotBySound", "Φοτ", 8, {}},
     {"FeastIsNoName", "Θεοφ", 8, {}},
     {"NothingStartsSo", "Zbig", 8, {}},
     {"Empty", "", 8, {}},
