@@ -1,5 +1,7 @@
 #include "search/datesnotice.h"
 
+#include "search/appicon.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QProcess>
@@ -29,7 +31,7 @@ void DatesNotice::Show(const QString& id, const ComingDates& dates) {
     QDBusMessage notify = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    notify << QStringLiteral("Talvani") << 0U << QStringLiteral("io.github.talvani.talvani")
+    notify << QStringLiteral("Talvani") << 0U << QString::fromLatin1(AppIconName)
            << QString::fromStdString(dates.Title) << Body(dates) << QStringList() << QVariantMap() << ServerTimeout;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(notify, NotifyTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* call) {

@@ -1,10 +1,11 @@
 #include "search/gnomesearchadaptor.h"
 
+#include "search/appicon.h"
 #include "search/searchprovider.h"
 
 namespace {
 
-const QString AppIcon = QStringLiteral("io.github.talvani.talvani");
+const QString AppIcon = QString::fromLatin1(AppIconName);
 
 }  // namespace
 

@@ -1,10 +1,11 @@
 #include "search/krunneradaptor.h"
 
+#include "search/appicon.h"
 #include "search/searchprovider.h"
 
 namespace {
 
-const QString AppIcon = QStringLiteral("io.github.talvani.talvani");
+const QString AppIcon = QString::fromLatin1(AppIconName);
 // What the text means first, then what it starts, each in the search's order.
 constexpr double ExactRelevance = 1.0;
 constexpr double PossibleRelevance = 0.5;

@@ -144,6 +144,7 @@ TEST(NameSearch, DatesOfAResultInDateOrder) {
 
 TEST(NameSearch, AtMostEightOfAKind) {
     std::vector<Contact> many;
+    many.reserve(20);
     for (int i = 0; i < 20; ++i)
         many.push_back({"Κατερίνα " + std::to_string(i), "Κατερίνα", {"Αικατερίνη"}});
     const NameSearch search(Index(), many);

@@ -182,15 +182,20 @@ def test_searches(session):
     check(f"'description': <'{katerina_day()} · Αγίας Αικατερίνης'>" in out, f"name's description: {out}")
     check(f"'description': <'{katerina_day()}'>" in out, f"contact's description: {out}")
     check(out.count("'id':") == 2, f"unknown ids left out: {out}")
+    check(out.count("'gicon': <'talvani'>") == 2, f"the installed icon: {out}")
 
     status, out = session.call(KRUNNER, "Match", "Κατερίνα")
-    check(status == 0 and f"('name:Αικατερίνη', 'Αικατερίνη', 'io.github.talvani.talvani', 100, 1.0, "
+    check(status == 0 and f"('name:Αικατερίνη', 'Αικατερίνη', 'talvani', 100, 1.0, "
           f"{{'subtext': <'{katerina_day()} · Αγίας Αικατερίνης'>}})" in out, f"KRunner Match: {out}")
     status, out = session.call(KRUNNER, "Match", "kater")
-    check(status == 0 and "'name:Αικατερίνη', 'Αικατερίνη', 'io.github.talvani.talvani', 30," in out,
+    check(status == 0 and "'name:Αικατερίνη', 'Αικατερίνη', 'talvani', 30," in out,
           f"KRunner Match of a beginning: {out}")
     status, out = session.call(KRUNNER, "Match", "Kevin")
     check(status == 0 and "@a(sssida{sv}) []" in out, f"KRunner Match of no name day: {out}")
+    started = time.monotonic()
+    status, out = session.call(KRUNNER, "Match", "a" * 10000)
+    check(status == 0 and "@a(sssida{sv}) []" in out and time.monotonic() - started < 5,
+          f"KRunner Match of 10,000 characters: {out:.200}")
     status, out = session.call(KRUNNER, "Actions")
     check(status == 0 and "@a(sss) []" in out, f"KRunner Actions: {out}")
 
@@ -222,7 +227,7 @@ def test_notifications(session, record):
         if len(notices()) > count:
             notice = notices()[count]
             check(notice["summary"] == summary, f"notification of {summary}: {notice}")
-            check(notice["app_name"] == "Talvani" and notice["app_icon"] == "io.github.talvani.talvani",
+            check(notice["app_name"] == "Talvani" and notice["app_icon"] == "talvani",
                   f"notification's app and icon: {notice}")
             return notice
         return None
