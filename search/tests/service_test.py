@@ -3,8 +3,9 @@
 desktops use it: started by D-Bus from its installed service file, asked
 through GNOME Shell's and KRunner's interfaces with gdbus, showing a
 result's days through a stand-in notification service or, with none, in a
-window of its own, and ending by itself when idle. Home, XDG folders and
-bus are the test's own. Usage: service_test.py BUILD_DIR"""
+window of its own, which Esc closes (under Xvfb), and ending by itself
+when idle. Home, XDG folders and bus are the test's own.
+Usage: service_test.py BUILD_DIR"""
 import datetime
 import json
 import os
@@ -72,6 +73,10 @@ class Session:
             "LANG": "el_GR.UTF-8",
             "LC_ALL": "el_GR.UTF-8",
         }
+        # The sanitizer build's settings reach the service too.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
         for folder in ("home", "runtime"):
             os.makedirs(os.path.join(scratch, folder), mode=0o700)
         self.log = open(os.path.join(scratch, "bus.log"), "w+", encoding="utf-8")
@@ -272,6 +277,39 @@ def test_window_without_notifications(session):
     check(session.wait_until(said), "no window tried without a notification service")
 
 
+def test_window_closes_on_esc(session, program):
+    """The window of --show on a display of its own: titled with the name,
+    closed by Esc, the program then ending with 0."""
+    if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+        print("search.service: no Xvfb or xdotool; the window is not tested")
+        return
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp"], pass_fds=(write,),
+                            stderr=subprocess.DEVNULL)
+    session.started.append(xvfb)
+    os.close(write)
+    with os.fdopen(read) as display_number:
+        display = ":" + display_number.readline().strip()
+    env = dict(session.env, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    x_env = dict(session.client_env, DISPLAY=display)
+    window = subprocess.Popen([program, "--show", "name:Αικατερίνη"], env=env)
+    session.started.append(window)
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "talvani-search-provider"],
+                           env=x_env, capture_output=True, text=True, timeout=30)
+    ids = found.stdout.split()
+    check(ids, f"no window shown: {found.stderr}")
+    if not ids:
+        return
+    title = subprocess.run(["xdotool", "getwindowname", ids[0]], env=x_env, capture_output=True, text=True)
+    check(title.stdout.strip() == "Αικατερίνη", f"the window's title: {title.stdout!r}")
+    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], env=x_env, timeout=30)
+    subprocess.run(["xdotool", "key", "Escape"], env=x_env, timeout=30)
+    try:
+        check(window.wait(timeout=20) == 0, f"the window ended with {window.returncode}")
+    except subprocess.TimeoutExpired:
+        check(False, "Esc did not close the window")
+
+
 def main():
     build = sys.argv[1]
     scratch = tempfile.mkdtemp(prefix="talvani-search.")
@@ -290,6 +328,7 @@ def main():
         test_searches(session)
         test_notifications(session, os.path.join(scratch, "notifications"))
         test_window_without_notifications(session)
+        test_window_closes_on_esc(session, program)
         check(session.owner_pid() == pid, "the one service answered throughout")
         if pid is not None:
             os.kill(pid, signal.SIGTERM)
