@@ -22,8 +22,8 @@
 
 namespace {
 
-const QString BusName = QStringLiteral("io.github.talvani.talvani.SearchProvider");
-const QString ObjectPath = QStringLiteral("/io/github/talvani/talvani/SearchProvider");
+const QString BusName = QStringLiteral(SEARCH_BUS_NAME);
+const QString ObjectPath = QStringLiteral(SEARCH_OBJECT_PATH);
 
 enum ExitStatus {
     Ended = 0,

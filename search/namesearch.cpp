@@ -1,6 +1,7 @@
 #include "search/namesearch.h"
 
 #include "search/searchquery.h"
+#include "when/contactline.h"
 #include "when/whenline.h"
 
 #include <algorithm>
@@ -63,22 +64,6 @@ std::string NameSearch::DayText(const NameDay& day, bool withFeast) const {
     return text;
 }
 
-std::vector<NameDay> NameSearch::CommonDays(const std::vector<std::string>& calendarNames) const {
-    if (calendarNames.empty())
-        return {};
-    const auto celebrates = [&](const std::string& name, const NameDay& day) {
-        const std::vector<NameDay> days = index_.DatesOf(name);
-        return std::any_of(days.begin(), days.end(), [&](const NameDay& d) { return d.Day == day.Day; });
-    };
-    std::vector<NameDay> common;
-    for (const NameDay& day : index_.DatesOf(calendarNames.front()))
-        if (std::all_of(calendarNames.begin() + 1, calendarNames.end(),
-                        [&](const std::string& name) { return celebrates(name, day); }) &&
-            (common.empty() || common.back().Day != day.Day))
-            common.push_back(day);
-    return common;
-}
-
 std::optional<SearchResult> NameSearch::NameResult(const std::string& calendarName, bool exact) const {
     const std::vector<NameDay> days = index_.DatesOf(calendarName);
     if (days.empty())
@@ -87,7 +72,7 @@ std::optional<SearchResult> NameSearch::NameResult(const std::string& calendarNa
 }
 
 std::optional<SearchResult> NameSearch::ContactResult(const KnownContact& contact, bool exact) const {
-    const std::vector<NameDay> days = CommonDays(contact.CalendarNames);
+    const std::vector<NameDay> days = CommonDays(index_, contact.CalendarNames);
     if (days.empty())
         return std::nullopt;
     return SearchResult{std::string(ContactPrefix) + contact.Person.DisplayName, contact.Person.DisplayName,
@@ -150,7 +135,7 @@ std::optional<ComingDates> NameSearch::DatesOf(std::string_view id) const {
         days = index_.DatesOf(dates.Title);
     } else if (const KnownContact* contact = ContactOf(id)) {
         dates.Title = contact->Person.DisplayName;
-        days = CommonDays(contact->CalendarNames);
+        days = CommonDays(index_, contact->CalendarNames);
     }
     if (days.empty())
         return std::nullopt;

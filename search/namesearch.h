@@ -46,7 +46,6 @@ private:
     std::optional<SearchResult> NameResult(const std::string& calendarName, bool exact) const;
     std::optional<SearchResult> ContactResult(const KnownContact& contact, bool exact) const;
     const KnownContact* ContactOf(std::string_view id) const;
-    std::vector<NameDay> CommonDays(const std::vector<std::string>& calendarNames) const;
     std::string DayText(const NameDay& day, bool withFeast) const;
 
     const NameIndex& index_;
