@@ -21,3 +21,12 @@ foreach(program IN LISTS programs)
                             "${program}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
+
+# The D-Bus service file names its program where the package puts it, not
+# where CPack staged it.
+file(GLOB services "${usr}/share/dbus-1/services/*.service")
+foreach(service IN LISTS services)
+  file(READ "${service}" text)
+  string(REPLACE "Exec=${usr}/" "Exec=${CPACK_PACKAGING_INSTALL_PREFIX}/" text "${text}")
+  file(WRITE "${service}" "${text}")
+endforeach()

@@ -128,6 +128,14 @@ void NameIndex::AddKeys() {
         for (const std::string& calendarName : byForm_.at(folded))
             AddOnce(entry->second, calendarName);
     }
+    sortedForms_ = formOrder_;
+    sortedKeys_ = keyOrder_;
+    // Shortest first within the forms a text starts: nearest to whole.
+    const auto shortestFirst = [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    };
+    std::sort(sortedForms_.begin(), sortedForms_.end(), shortestFirst);
+    std::sort(sortedKeys_.begin(), sortedKeys_.end(), shortestFirst);
 }
 
 std::vector<std::string> NameIndex::CalendarNamesOf(std::string_view form) const {
@@ -176,4 +184,38 @@ std::vector<std::string> NameIndex::NearestCalendarNames(std::string_view form, 
             if (names.size() < count && days_.contains(name))
                 AddOnce(names, name);
     return names;
+}
+
+void NameIndex::AddNamesStartingWith(const std::vector<std::string>& sorted,
+                                     const std::unordered_map<std::string, Names>& names, std::string_view prefix,
+                                     size_t count, Names& found) const {
+    if (prefix.empty())
+        return;
+    for (const std::string& entry : sorted) {
+        if (found.size() >= count)
+            return;
+        if (!entry.starts_with(prefix))
+            continue;
+        for (const std::string& name : names.at(entry))
+            if (found.size() < count && days_.contains(name))
+                AddOnce(found, name);
+    }
+}
+
+std::vector<std::string> NameIndex::CalendarNamesStartingWith(std::string_view prefix, size_t count) const {
+    const std::string folded = spelling_.Folded(prefix);
+    // No form starts with text longer than the longest form.
+    if (folded.empty() || folded.size() > longestForm_)
+        return {};
+    Names found;
+    for (const std::string& name : CalendarNamesOf(folded))
+        if (found.size() < count && days_.contains(name))
+            AddOnce(found, name);
+    AddNamesStartingWith(sortedForms_, byForm_, folded, count, found);
+    // Greek is found as written: the first sounds of a Greek name are
+    // shared by too many others (Γιώρ, Ιορδάνης).
+    const bool latin = std::all_of(folded.begin(), folded.end(), [](char c) { return (c & 0x80) == 0; });
+    if (latin)
+        AddNamesStartingWith(sortedKeys_, byKey_, spelling_.SoundKeyOf(folded), count, found);
+    return found;
 }

@@ -50,6 +50,12 @@ public:
     // span whose forms sound nearest to it, at most `count`, nearest
     // first; none where nothing is near. Only a suggestion, never a match.
     std::vector<std::string> NearestCalendarNames(std::string_view form, size_t count = 3) const;
+    // For text typed so far: the calendar names with days in the span that
+    // a form starting with it may stand for, at most `count`: text in
+    // Latin letters also by how it sounds, Greek only as written. The names the text itself means come first, then
+    // those of the shortest forms that it starts, nearest to whole; none
+    // for empty text and text that is not UTF-8.
+    std::vector<std::string> CalendarNamesStartingWith(std::string_view prefix, size_t count) const;
 
     // How many forms the index knows (without case and accents), and how
     // many sound keys they make.
@@ -64,12 +70,17 @@ private:
     void AddLines(const std::vector<DatedLine>& lines);
     void AddKeys();
     Names CalendarNamesOnLine(std::string_view name, const std::string& lineName) const;
+    void AddNamesStartingWith(const std::vector<std::string>& sorted,
+                              const std::unordered_map<std::string, Names>& names, std::string_view prefix,
+                              size_t count, Names& found) const;
 
     Spelling spelling_;
     std::unordered_map<std::string, Names> byForm_;  // by folded form
     std::vector<std::string> formOrder_;             // the folded forms as first met
     std::unordered_map<std::string, Names> byKey_;   // by sound key
     std::vector<std::string> keyOrder_;
+    std::vector<std::string> sortedForms_;  // the folded forms, for finding those a text starts
+    std::vector<std::string> sortedKeys_;
     size_t longestForm_ = 0;  // in bytes, folded
     std::unordered_map<std::string, std::vector<NameDay>> days_;  // by calendar name
 };

@@ -97,6 +97,47 @@ TEST(NameIndex, NearestCalendarNamesOnlySuggest) {
     EXPECT_TRUE(Index().NearestCalendarNames("").empty());
 }
 
+struct PrefixCase {
+    const char* name;
+    const char* prefix;
+    size_t count;
+    Names calendarNames;
+};
+
+const PrefixCase PrefixCases[] = {
+    {"GreekWithoutAccents", "Κατ", 8, {"Αικατερίνη"}},
+    {"ShortestFormsFirst", "φωτ", 8, {"Φώτιος", "Φωτεινή"}},
+    {"WhatTheTextMeansComesFirst", "Φωτεινή", 8, {"Φωτεινή"}},
+    {"ExactFormOfSeveralNames", "ALEX", 8, {"Φώτιος", "Φωτεινή"}},
+    {"AtMostCount", "Φωτ", 1, {"Φώτιος"}},
+    {"LatinForm", "kat", 8, {"Αικατερίνη"}},
+    {"BySound", "Fot", 8, {"Φώτιος", "Φωτεινή"}},
+    {"BySoundLonger", "Katerin", 8, {"Αικατερίνη"}},
+    // Φοτ sounds as Φωτ does, but Greek is found as written.
+    {"GreekNotBySound", "Φοτ", 8, {}},
+    {"FeastIsNoName", "Θεοφ", 8, {}},
+    {"NothingStartsSo", "Zbig", 8, {}},
+    {"Empty", "", 8, {}},
+    {"Blanks", "   ", 8, {}},
+    {"NotUtf8", "Κατ\xff", 8, {}},
+    {"LongerThanAnyForm", "Κατερίνακατερίνακατερίνακατερίνακατερίνα", 8, {}},
+};
+
+TEST(NameIndex, CalendarNamesStartingWithTypedText) {
+    for (const PrefixCase& c : PrefixCases)
+        EXPECT_EQ(Index().CalendarNamesStartingWith(c.prefix, c.count), c.calendarNames) << c.name;
+}
+
+// A form of a name with no day in the span leads to nothing.
+TEST(NameIndex, CalendarNamesStartingWithOnlyNamesWithDays) {
+    std::vector<NameRow> table = Table;
+    table.push_back({"Μαριάνθη", "Μαρία"});
+    const NameIndex index(Lines, table);
+    EXPECT_EQ(index.CalendarNamesOf("Μαριάνθη"), Names{"Μαρία"});
+    EXPECT_TRUE(index.CalendarNamesStartingWith("Μαρ", 8).empty());
+    EXPECT_TRUE(index.CalendarNamesStartingWith("Μαριάνθη", 8).empty());
+}
+
 TEST(NameIndex, CountsFormsAndKeys) {
     // The table's forms, the calendar names and the forms only the lines
     // give (Φωτεινός, Καίτη, Κατερίνα, Τιμόθεος, Μαύρα).

@@ -27,17 +27,26 @@ std::string ContactLine(const Contact& contact, const std::vector<std::string>& 
     return line + (next ? ", next " + IsoDate(year_month_day(*next)) : ", never all on one day in the twelve months");
 }
 
-std::optional<sys_days> NextCommonDay(const NameIndex& index, const std::vector<std::string>& calendarNames) {
+std::vector<NameDay> CommonDays(const NameIndex& index, const std::vector<std::string>& calendarNames) {
     if (calendarNames.empty())
-        return std::nullopt;
+        return {};
     const auto celebrates = [&](const std::string& name, sys_days day) {
         const std::vector<NameDay> days = index.DatesOf(name);
         return std::any_of(days.begin(), days.end(), [&](const NameDay& d) { return d.Day == day; });
     };
+    std::vector<NameDay> common;
     for (const NameDay& candidate : index.DatesOf(calendarNames.front())) {
+        // A name may have two lines on one day: the day counts once.
+        if (!common.empty() && common.back().Day == candidate.Day)
+            continue;
         if (std::all_of(calendarNames.begin() + 1, calendarNames.end(),
                         [&](const std::string& name) { return celebrates(name, candidate.Day); }))
-            return candidate.Day;
+            common.push_back(candidate);
     }
-    return std::nullopt;
+    return common;
+}
+
+std::optional<sys_days> NextCommonDay(const NameIndex& index, const std::vector<std::string>& calendarNames) {
+    const std::vector<NameDay> days = CommonDays(index, calendarNames);
+    return days.empty() ? std::nullopt : std::optional<sys_days>(days.front().Day);
 }

@@ -53,7 +53,11 @@ for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
          share/man/man1/talvani-login.1.gz share/man/man1/talvani-autostart.1.gz \
          share/doc/talvani/copyright share/doc/talvani/changelog.gz \
          share/talvani/menoli.dat share/talvani/talvani-autostart.desktop \
-         share/talvani/names.dat share/talvani/feasts.dat share/talvani/commonest.dat; do
+         share/talvani/names.dat share/talvani/feasts.dat share/talvani/commonest.dat \
+         bin/talvani-search-provider share/man/man1/talvani-search-provider.1.gz \
+         share/dbus-1/services/io.github.talvani.talvani.SearchProvider.service \
+         share/gnome-shell/search-providers/io.github.talvani.talvani.search-provider.ini \
+         share/krunner/dbusplugins/$app_id.desktop; do
     grep -qx "/usr/$f" "$tmp/paths" || fail "package lacks /usr/$f"
 done
 ! grep -v '^/usr' "$tmp/paths" || fail "files outside /usr"
@@ -63,6 +67,10 @@ done
 # The pages that only point to talvani(1) find it compressed. (Unpacked
 # here, as a system may be set to install no manual pages.)
 dpkg-deb -x "$deb" "$tmp/unpacked"
+# D-Bus starts the program where the package puts it, not where it was staged.
+grep -qx 'Exec=/usr/bin/talvani-search-provider' \
+    "$tmp/unpacked/usr/share/dbus-1/services/io.github.talvani.talvani.SearchProvider.service" ||
+    fail "the D-Bus service file does not name /usr/bin/talvani-search-provider"
 for page in talvani-login talvani-autostart; do
     LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man -M "$tmp/unpacked/usr/share/man" "$page" 2>&1 |
         grep -q 'STARTING AT LOGIN' || fail "man $page does not show talvani(1)"
@@ -111,6 +119,7 @@ grep -q '^2027-05-03 ' "$tmp/out" || fail "the installed talvani-when gave no St
 run talvani-calendar --help
 run talvani-calendar --from-year 2027 --years 1
 grep -q '^RECURRENCE-ID;VALUE=DATE:20270503' "$tmp/out" || fail "the installed talvani-calendar gave no St George in 2027"
+run talvani-search-provider --help
 run talvani-autostart on
 grep -q "next graphical session" "$tmp/out" || fail "talvani-autostart on without a user manager said: $(cat "$tmp/out")"
 units=$home/.config/systemd/user

@@ -13,7 +13,8 @@ fail() { echo "install: $*" >&2; exit 1; }
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-for f in talvani talvani-login talvani-autostart talvani-movable talvani-when talvani-contacts talvani-calendar; do
+for f in talvani talvani-login talvani-autostart talvani-movable talvani-when talvani-contacts \
+         talvani-calendar talvani-search-provider; do
     [ -f "$usr/bin/$f" ] && [ -x "$usr/bin/$f" ] || fail "bin/$f missing or not executable"
 done
 for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
@@ -22,6 +23,10 @@ for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
          man/man1/talvani-login.1 man/man1/talvani-autostart.1 \
          man/man1/talvani-movable.1 man/man5/talvani-movable.5 man/man1/talvani-when.1 man/man1/talvani-contacts.1 \
          man/man1/talvani-calendar.1 \
+         man/man1/talvani-search-provider.1 \
+         dbus-1/services/io.github.talvani.talvani.SearchProvider.service \
+         gnome-shell/search-providers/io.github.talvani.talvani.search-provider.ini \
+         krunner/dbusplugins/$app_id.desktop \
          talvani/talvani-autostart.desktop talvani/movable.dat \
          talvani/names.dat talvani/latin.dat talvani/feasts.dat talvani/commonest.dat \
          doc/talvani/copyright doc/talvani/changelog; do
@@ -36,6 +41,10 @@ HOME=$root XDG_DATA_HOME= "$usr/bin/talvani-when" --from 2027-01-01 George | gre
     fail "talvani-when does not read the data in share/talvani"
 HOME=$root XDG_DATA_HOME= "$usr/bin/talvani-calendar" --from-year 2027 --years 1 |
     grep -q '^RECURRENCE-ID;VALUE=DATE:20270503' || fail "talvani-calendar does not read the data in share/talvani"
+
+# D-Bus starts the installed program, wherever DESTDIR put it.
+grep -qx 'Exec=/usr/bin/talvani-search-provider' "$usr/share/dbus-1/services/io.github.talvani.talvani.SearchProvider.service" ||
+    fail "the D-Bus service file does not name /usr/bin/talvani-search-provider"
 
 outside=$(find "$root" ! -type d ! -path "$usr/*")
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"

@@ -1,0 +1,57 @@
+#include "names/namedata.h"
+#include "names/nameindex.h"
+#include "search/namesearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::chrono;
+
+namespace {
+
+const DataFolders Shipped{{}, TALVANI_DATA_DIR};
+constexpr year_month_day From = 2027y / January / 1;
+constexpr int ContactCount = 5000;
+
+const NameIndex& ShippedIndex() {
+    static const NameData data = ReadNameData(Shipped, From);
+    static const NameIndex index(data.Lines, data.Names, data.UserNames);
+    return index;
+}
+
+// A large address book: given names in turn from a few common ones, each
+// with a surname of its own.
+std::vector<Contact> ManyContacts() {
+    const std::vector<std::pair<std::string, std::string>> given = {
+        {"Γιώργος", "Γεώργιος"}, {"Μαρία", "Μαρία"}, {"Κώστας", "Κωνσταντίνος"}, {"Ελένη", "Ελένη"}, {"Kevin", ""}};
+    std::vector<Contact> contacts;
+    contacts.reserve(ContactCount);
+    for (int i = 0; i < ContactCount; ++i) {
+        const auto& [name, calendarName] = given[static_cast<size_t>(i) % given.size()];
+        contacts.push_back({name + " Παπαδόπουλος" + std::to_string(i), name,
+                            calendarName.empty() ? std::vector<std::string>{} : std::vector<std::string>{calendarName}});
+    }
+    return contacts;
+}
+
+// One search as the desktop makes it at a key: the results and their
+// descriptions, over the shipped index and 5,000 contacts.
+void TypedSearch(benchmark::State& state, const std::string& text) {
+    const NameSearch search(ShippedIndex(), ManyContacts());
+    size_t results = 0;
+    for (auto _ : state) {
+        const std::vector<SearchResult> found = search.Find({text});
+        benchmark::DoNotOptimize(found.data());
+        results = found.size();
+    }
+    state.counters["results"] = static_cast<double>(results);
+}
+BENCHMARK_CAPTURE(TypedSearch, greek, std::string("Κατερίνα"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TypedSearch, greeklish_beginning, std::string("kater"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TypedSearch, common_name, std::string("Giorgos"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TypedSearch, surname, std::string("Παπαδ"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TypedSearch, no_name_day, std::string("Kevin"))->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+
+// The icon the results and the notification show: the one installed with
+// the desktop entry (share/icons/hicolor/scalable/apps/talvani.svg).
+inline constexpr char AppIconName[] = "talvani";

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "search/searchresult.h"
+
+#include <QDialog>
+
+// A plain window with the days of a result, one a line, for desktops
+// without a notification service; Esc or its button closes it.
+class DatesWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DatesWindow(const ComingDates& dates, QWidget* parent = nullptr);
+};

@@ -1,0 +1,145 @@
+#include "search/namesearch.h"
+
+#include "search/searchquery.h"
+#include "when/contactline.h"
+#include "when/whenline.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view NamePrefix = "name:";
+constexpr std::string_view ContactPrefix = "contact:";
+// Between the date and the feast of a description.
+constexpr std::string_view Separator = " \u00B7 ";
+
+// The feast of a name-day line: the text in its parentheses, without them.
+std::string FeastOf(std::string_view line) {
+    const size_t open = line.find('(');
+    if (open == std::string_view::npos)
+        return {};
+    std::string_view feast = line.substr(open + 1);
+    feast = feast.substr(0, std::min(feast.rfind(')'), feast.size()));
+    feast.remove_prefix(std::min(feast.find_first_not_of(' '), feast.size()));
+    feast.remove_suffix(feast.size() - std::min(feast.find_last_not_of(' ') + 1, feast.size()));
+    return std::string(feast);
+}
+
+bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return std::any_of(a.begin(), a.end(),
+                       [&](const std::string& name) { return std::find(b.begin(), b.end(), name) != b.end(); });
+}
+
+// Whether a word of the name starts with the text: at its start or after a blank.
+bool WordStartsWith(std::string_view name, std::string_view text) {
+    for (size_t at = 0;;) {
+        if (name.substr(at).starts_with(text))
+            return true;
+        const size_t blank = name.find(' ', at);
+        if (blank == std::string_view::npos)
+            return false;
+        at = blank + 1;
+    }
+}
+
+}  // namespace
+
+NameSearch::NameSearch(const NameIndex& index, std::vector<Contact> contacts, FormatSettings dateNames)
+    : index_(index), dateNames_(std::move(dateNames)) {
+    for (Contact& contact : contacts) {
+        std::vector<std::string> calendarNames = contact.CalendarNames.empty()
+                                                     ? index_.CalendarNamesOf(contact.GivenName)
+                                                     : contact.CalendarNames;
+        std::string folded = spelling_.Folded(contact.DisplayName);
+        contacts_.push_back({std::move(contact), std::move(folded), std::move(calendarNames)});
+    }
+}
+
+NameSearch::~NameSearch() = default;
+
+std::string NameSearch::DayText(const NameDay& day, bool withFeast) const {
+    std::string text = WeekdayAndDate(day.Day, dateNames_);
+    if (const std::string feast = withFeast ? FeastOf(day.Line) : std::string(); !feast.empty())
+        text += std::string(Separator) + feast;
+    return text;
+}
+
+std::optional<SearchResult> NameSearch::NameResult(const std::string& calendarName, bool exact) const {
+    const std::vector<NameDay> days = index_.DatesOf(calendarName);
+    if (days.empty())
+        return std::nullopt;
+    return SearchResult{std::string(NamePrefix) + calendarName, calendarName, DayText(days.front(), true), exact};
+}
+
+std::optional<SearchResult> NameSearch::ContactResult(const KnownContact& contact, bool exact) const {
+    const std::vector<NameDay> days = CommonDays(index_, contact.CalendarNames);
+    if (days.empty())
+        return std::nullopt;
+    return SearchResult{std::string(ContactPrefix) + contact.Person.DisplayName, contact.Person.DisplayName,
+                        DayText(days.front(), false), exact};
+}
+
+std::vector<SearchResult> NameSearch::Find(const std::vector<std::string>& terms) const {
+    const std::optional<std::string> query = QueryOf(terms);
+    if (!query)
+        return {};
+    const std::vector<std::string> meant = index_.CalendarNamesOf(*query);
+    const std::vector<std::string> started = index_.CalendarNamesStartingWith(*query, MaxResultsOfAKind);
+    std::vector<SearchResult> results;
+    for (const std::string& name : started)
+        if (auto result = NameResult(name, std::find(meant.begin(), meant.end(), name) != meant.end()))
+            results.push_back(std::move(*result));
+
+    const std::string folded = spelling_.Folded(*query);
+    std::vector<SearchResult> exactContacts;
+    std::vector<SearchResult> otherContacts;
+    for (const KnownContact& contact : contacts_) {
+        if (exactContacts.size() + otherContacts.size() >= MaxResultsOfAKind)
+            break;
+        const bool exact = contact.FoldedName == folded || Shares(contact.CalendarNames, meant);
+        if (!exact && !WordStartsWith(contact.FoldedName, folded) && !Shares(contact.CalendarNames, started))
+            continue;
+        if (auto result = ContactResult(contact, exact))
+            (exact ? exactContacts : otherContacts).push_back(std::move(*result));
+    }
+    for (std::vector<SearchResult>* contacts : {&exactContacts, &otherContacts})
+        for (SearchResult& result : *contacts)
+            if (std::none_of(results.begin(), results.end(),
+                             [&](const SearchResult& listed) { return listed.Id == result.Id; }))
+                results.push_back(std::move(result));
+    return results;
+}
+
+const NameSearch::KnownContact* NameSearch::ContactOf(std::string_view id) const {
+    if (!id.starts_with(ContactPrefix))
+        return nullptr;
+    id.remove_prefix(ContactPrefix.size());
+    const auto found = std::find_if(contacts_.begin(), contacts_.end(),
+                                    [&](const KnownContact& contact) { return contact.Person.DisplayName == id; });
+    return found == contacts_.end() ? nullptr : &*found;
+}
+
+std::optional<SearchResult> NameSearch::ResultOf(std::string_view id) const {
+    if (id.starts_with(NamePrefix))
+        return NameResult(std::string(id.substr(NamePrefix.size())), false);
+    if (const KnownContact* contact = ContactOf(id))
+        return ContactResult(*contact, false);
+    return std::nullopt;
+}
+
+std::optional<ComingDates> NameSearch::DatesOf(std::string_view id) const {
+    std::vector<NameDay> days;
+    ComingDates dates;
+    if (id.starts_with(NamePrefix)) {
+        dates.Title = id.substr(NamePrefix.size());
+        days = index_.DatesOf(dates.Title);
+    } else if (const KnownContact* contact = ContactOf(id)) {
+        dates.Title = contact->Person.DisplayName;
+        days = CommonDays(index_, contact->CalendarNames);
+    }
+    if (days.empty())
+        return std::nullopt;
+    for (const NameDay& day : days)
+        dates.Lines.push_back(DayText(day, true));
+    return dates;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "contacts/contact.h"
+#include "names/nameindex.h"
+#include "names/spelling.h"
+#include "platform/core/datetime.h"
+#include "search/searchresult.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How many calendar names, and how many contacts, one search lists.
+inline constexpr size_t MaxResultsOfAKind = 8;
+
+// The name days that text typed in the desktop's search may mean: the
+// calendar names it stands for or starts, in any spelling the index
+// takes, then the contacts whose display name has a word it starts or
+// whose calendar names it means. Only what has a day in the index's span
+// is found.
+class NameSearch {
+public:
+    // `contacts` as the login start's cache keeps them; one whose calendar
+    // names are not given is looked up by its given name.
+    NameSearch(const NameIndex& index, std::vector<Contact> contacts,
+               FormatSettings dateNames = DefaultFormatSettings());
+    ~NameSearch();
+    NameSearch(const NameSearch&) = delete;
+    NameSearch& operator=(const NameSearch&) = delete;
+
+    // The results for the terms (searchquery.h), calendar names first.
+    std::vector<SearchResult> Find(const std::vector<std::string>& terms) const;
+    // The result an id stands for; none for an id this search never gives.
+    std::optional<SearchResult> ResultOf(std::string_view id) const;
+    // The days of the result an id stands for, in date order.
+    std::optional<ComingDates> DatesOf(std::string_view id) const;
+
+private:
+    struct KnownContact {
+        Contact Person;
+        std::string FoldedName;
+        std::vector<std::string> CalendarNames;
+    };
+
+    std::optional<SearchResult> NameResult(const std::string& calendarName, bool exact) const;
+    std::optional<SearchResult> ContactResult(const KnownContact& contact, bool exact) const;
+    const KnownContact* ContactOf(std::string_view id) const;
+    std::string DayText(const NameDay& day, bool withFeast) const;
+
+    const NameIndex& index_;
+    Spelling spelling_;
+    std::vector<KnownContact> contacts_;
+    FormatSettings dateNames_;
+};

@@ -1,0 +1,154 @@
+#include "search/namesearch.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+sys_days Day(int y, unsigned m, unsigned d) {
+    return sys_days(year(y) / month(m) / day(d));
+}
+
+// A few days of the twelve months from 15 December 2026, in the shipped files' shapes.
+const std::vector<DatedLine> Lines = {
+    {Day(2027, 1, 6), "Φώτιος, Φωτεινή, Φώτης, Φώφη"},
+    {Day(2027, 2, 26), "Φωτεινή, Φωτεινός (Αγίας Φωτεινής)"},
+    {Day(2027, 4, 23), "Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)"},
+    {Day(2027, 11, 25), "Αικατερίνη, Κατερίνα, Καίτη (Αγίας Αικατερίνης)"},
+};
+
+const std::vector<NameRow> Table = {
+    {"Φώτιος", "Φώτιος"},         {"Φώτης", "Φώτιος"},         {"Φωτεινή", "Φωτεινή"},
+    {"Γεώργιος", "Γεώργιος"},     {"Γιώργος", "Γεώργιος"},     {"George", "Γεώργιος"},
+    {"Αικατερίνη", "Αικατερίνη"}, {"Κατερίνα", "Αικατερίνη"}, {"Catherine", "Αικατερίνη"},
+    {"Κέβιν", "Κέβιν"},
+};
+
+const std::vector<Contact> Contacts = {
+    {"Κατερίνα Παπαδοπούλου", "Κατερίνα", {"Αικατερίνη"}},
+    {"Γιώργος Κατσαρός", "Γιώργος", {}},
+    {"Kevin Brown", "Kevin", {}},
+};
+
+const NameIndex& Index() {
+    static const NameIndex index(Lines, Table);
+    return index;
+}
+
+const NameSearch& Search(const char* locale = "el_GR") {
+    static const NameSearch greek(Index(), Contacts, FormatSettings::FromLocale(QLocale(QStringLiteral("el_GR"))));
+    static const NameSearch english(Index(), Contacts, FormatSettings::FromLocale(QLocale(QStringLiteral("C"))));
+    return std::string_view(locale) == "C" ? english : greek;
+}
+
+Ids IdsOf(const std::vector<SearchResult>& results) {
+    Ids ids;
+    for (const SearchResult& result : results)
+        ids.push_back(result.Id);
+    return ids;
+}
+
+struct FindCase {
+    const char* name;
+    std::vector<std::string> terms;
+    Ids ids;
+};
+
+const FindCase FindCases[] = {
+    {"Greek", {"Κατερίνα"}, {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου"}},
+    {"GreekWithoutAccents", {"ΚΑΤΕΡΙΝΑ"}, {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου"}},
+    {"Greeklish", {"katerina"}, {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου"}},
+    {"Greeklish", {"Giorgos"}, {"name:Γεώργιος", "contact:Γιώργος Κατσαρός"}},
+    {"English", {"Catherine"}, {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου"}},
+    {"English", {"George"}, {"name:Γεώργιος", "contact:Γιώργος Κατσαρός"}},
+    {"GreekPrefix", {"Γιώρ"}, {"name:Γεώργιος", "contact:Γιώργος Κατσαρός"}},
+    {"GreeklishPrefix", {"kater"}, {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου"}},
+    // Κατ starts a name and a surname: the name and both contacts.
+    {"PrefixOfNameAndSurname", {"Κατ"}, {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου", "contact:Γιώργος Κατσαρός"}},
+    {"ContactBySurname", {"Παπαδ"}, {"contact:Κατερίνα Παπαδοπούλου"}},
+    {"ContactByWholeName", {"Κατερίνα", "Παπαδοπούλου"}, {"contact:Κατερίνα Παπαδοπούλου"}},
+    {"TwoLettersShort", {"Κα"}, {}},
+    {"TwoLettersAndBlanks", {"  Κα  "}, {}},
+    {"NoTerms", {}, {}},
+    {"EmptyTerm", {""}, {}},
+    {"NoNameDay", {"Kevin"}, {}},
+    {"NoNameDayInGreek", {"Κέβιν"}, {}},
+    {"Unknown", {"Zbigniew"}, {}},
+    {"NotUtf8", {"Κατ\xff\xfe"}, {}},
+    {"Long", {std::string(10000, 'a')}, {}},
+    {"ManyTerms", std::vector<std::string>(1000, "Κατερίνα"), {}},
+};
+
+TEST(NameSearch, FindsNamesThenContacts) {
+    for (const FindCase& c : FindCases)
+        EXPECT_EQ(IdsOf(Search().Find(c.terms)), c.ids) << c.name;
+}
+
+TEST(NameSearch, ExactOnlyWhatTheTextMeans) {
+    const std::vector<SearchResult> exact = Search().Find({"Κατερίνα"});
+    ASSERT_EQ(exact.size(), 2U);
+    EXPECT_TRUE(exact[0].Exact);
+    EXPECT_TRUE(exact[1].Exact);
+    const std::vector<SearchResult> started = Search().Find({"Κατερ"});
+    ASSERT_FALSE(started.empty());
+    EXPECT_FALSE(started[0].Exact);
+}
+
+struct DescriptionCase {
+    const char* name;
+    const char* locale;
+    const char* id;
+    const char* title;
+    const char* description;
+};
+
+const DescriptionCase DescriptionCases[] = {
+    {"Greek", "el_GR", "name:Αικατερίνη", "Αικατερίνη", "Πέμπτη 25 Νοεμβρίου · Αγίας Αικατερίνης"},
+    {"English", "C", "name:Αικατερίνη", "Αικατερίνη", "Thursday 25 November · Αγίας Αικατερίνης"},
+    {"NextDayOfSeveral", "el_GR", "name:Φωτεινή", "Φωτεινή", "Τετάρτη 6 Ιανουαρίου"},
+    {"Contact", "el_GR", "contact:Κατερίνα Παπαδοπούλου", "Κατερίνα Παπαδοπούλου", "Πέμπτη 25 Νοεμβρίου"},
+    {"ContactByGivenName", "el_GR", "contact:Γιώργος Κατσαρός", "Γιώργος Κατσαρός", "Παρασκευή 23 Απριλίου"},
+};
+
+TEST(NameSearch, DescribesTheNextDay) {
+    for (const DescriptionCase& c : DescriptionCases) {
+        const std::optional<SearchResult> result = Search(c.locale).ResultOf(c.id);
+        ASSERT_TRUE(result) << c.name;
+        EXPECT_EQ(result->Id, c.id) << c.name;
+        EXPECT_EQ(result->Name, c.title) << c.name;
+        EXPECT_EQ(result->Description, c.description) << c.name;
+    }
+}
+
+TEST(NameSearch, UnknownIdsFindNothing) {
+    for (const char* id : {"", "name:", "name:Κέβιν", "name:Μαρία", "contact:Kevin Brown", "contact:Nobody",
+                           "Αικατερίνη", "name:Αικατερίνη\xff"}) {
+        EXPECT_FALSE(Search().ResultOf(id)) << id;
+        EXPECT_FALSE(Search().DatesOf(id)) << id;
+    }
+    EXPECT_FALSE(Search().ResultOf("name:" + std::string(10000, 'a')));
+}
+
+TEST(NameSearch, DatesOfAResultInDateOrder) {
+    const std::optional<ComingDates> dates = Search().DatesOf("name:Φωτεινή");
+    ASSERT_TRUE(dates);
+    EXPECT_EQ(dates->Title, "Φωτεινή");
+    EXPECT_EQ(dates->Lines, (std::vector<std::string>{"Τετάρτη 6 Ιανουαρίου", "Παρασκευή 26 Φεβρουαρίου · Αγίας Φωτεινής"}));
+    const std::optional<ComingDates> contact = Search().DatesOf("contact:Κατερίνα Παπαδοπούλου");
+    ASSERT_TRUE(contact);
+    EXPECT_EQ(contact->Lines, std::vector<std::string>{"Πέμπτη 25 Νοεμβρίου · Αγίας Αικατερίνης"});
+}
+
+TEST(NameSearch, AtMostEightOfAKind) {
+    std::vector<Contact> many;
+    many.reserve(20);
+    for (int i = 0; i < 20; ++i)
+        many.push_back({"Κατερίνα " + std::to_string(i), "Κατερίνα", {"Αικατερίνη"}});
+    const NameSearch search(Index(), many);
+    EXPECT_EQ(search.Find({"Κατερίνα"}).size(), 1 + MaxResultsOfAKind);
+}
+
+}  // namespace

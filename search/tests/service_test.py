@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""The installed talvani-search-provider in a private D-Bus session, as the
+desktops use it: started by D-Bus from its installed service file, asked
+through GNOME Shell's and KRunner's interfaces with gdbus, showing a
+result's days through a stand-in notification service or, with none, in a
+window of its own, which Esc closes (under Xvfb), and ending by itself
+when idle. Home, XDG folders and bus are the test's own.
+Usage: service_test.py BUILD_DIR"""
+import datetime
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+NAME = "io.github.talvani.talvani.SearchProvider"
+PATH = "/io/github/talvani/talvani/SearchProvider"
+GNOME = "org.gnome.Shell.SearchProvider2"
+KRUNNER = "org.kde.krunner1"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+GREEK_WEEKDAYS = ["Δευτέρα", "Τρίτη", "Τετάρτη", "Πέμπτη", "Παρασκευή", "Σάββατο", "Κυριακή"]
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def next_day(month, day):
+    today = datetime.date.today()
+    this_year = datetime.date(today.year, month, day)
+    return this_year if this_year >= today else datetime.date(today.year + 1, month, day)
+
+
+def katerina_day():
+    """25 November as the service words it under el_GR."""
+    return f"{GREEK_WEEKDAYS[next_day(11, 25).weekday()]} 25 Νοεμβρίου"
+
+
+class Session:
+    def __init__(self, scratch, services):
+        self.scratch = scratch
+        conf = os.path.join(scratch, "bus.conf")
+        with open(conf, "w", encoding="utf-8") as out:
+            out.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir={scratch}</listen>
+  <servicedir>{services}</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+        home = os.path.join(scratch, "home")
+        self.env = {
+            "PATH": "/usr/bin:/bin",
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(scratch, "cache"),
+            "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
+            "LANG": "el_GR.UTF-8",
+            "LC_ALL": "el_GR.UTF-8",
+        }
+        # The sanitizer build's settings reach the service too.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
+        for folder in ("home", "runtime"):
+            os.makedirs(os.path.join(scratch, folder), mode=0o700)
+        self.log = open(os.path.join(scratch, "bus.log"), "w+", encoding="utf-8")
+        self.daemon = subprocess.Popen(["dbus-daemon", f"--config-file={conf}", "--nofork", "--print-address=1"],
+                                       env=self.env, stdout=subprocess.PIPE, stderr=self.log, text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.daemon.stdout.readline().strip()
+        # The service reads Greek dates from Qt's own locale data; gdbus
+        # needs a locale the system has to print Greek at all.
+        self.client_env = dict(self.env, LC_ALL="C.UTF-8")
+        self.started = []  # programs started for this session, by their ids
+
+    def call(self, interface, method, *arguments, destination=NAME, path=PATH):
+        """gdbus call: (exit status, output)."""
+        done = subprocess.run(["gdbus", "call", "--session", "--timeout", "20", "-d", destination, "-o", path,
+                               "-m", f"{interface}.{method}", *arguments],
+                              env=self.client_env, capture_output=True, timeout=60)
+        return done.returncode, done.stdout.decode("utf-8", "replace") + done.stderr.decode("utf-8", "replace")
+
+    def bus_call(self, method, *arguments):
+        return self.call("org.freedesktop.DBus", method, *arguments, destination="org.freedesktop.DBus",
+                         path="/org/freedesktop/DBus")
+
+    def owner_pid(self, name=NAME):
+        status, out = self.bus_call("GetConnectionUnixProcessID", name)
+        return int(out.strip().strip("(),").split()[-1].rstrip(",)")) if status == 0 else None
+
+    def wait_until(self, condition, seconds=20):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if condition():
+                return True
+            time.sleep(0.1)
+        return condition()
+
+    def close(self):
+        for process in self.started:
+            if process.poll() is None:
+                process.terminate()
+                process.wait(timeout=10)
+        self.daemon.terminate()
+        self.daemon.wait(timeout=10)
+        self.log.close()
+
+
+def search(session, *terms):
+    status, out = session.call(GNOME, "GetInitialResultSet", json.dumps(list(terms), ensure_ascii=False))
+    check(status == 0, f"GetInitialResultSet {terms}: {out}")
+    return out.strip()
+
+
+def install(build, prefix):
+    done = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit("search.service: cannot install: " + done.stdout + done.stderr)
+
+
+def test_idle_end(session, program):
+    """Started by hand with a short idle time: it answers, then ends by itself."""
+    service = subprocess.Popen([program, "--idle-seconds", "2"], env=session.env, stderr=subprocess.PIPE)
+    session.started.append(service)
+    check(session.wait_until(lambda: session.owner_pid() == service.pid), "the service took its name")
+    check("name:Αικατερίνη" in search(session, "Κατερίνα"), "answers before the idle end")
+    try:
+        status = service.wait(timeout=30)
+        check(status == 0, f"idle end with status {status}")
+    except subprocess.TimeoutExpired:
+        check(False, "the service did not end by itself when idle")
+    check(session.owner_pid() is None, "the name is free after the idle end")
+
+
+def test_activation(session, program):
+    check(session.owner_pid() is None, "no service before the first call")
+    check("name:Αικατερίνη" in search(session, "Κατερίνα"), "the first call starts the service")
+    pid = session.owner_pid()
+    check(pid is not None and os.path.realpath(f"/proc/{pid}/exe") == os.path.realpath(program),
+          f"the installed program was started: pid {pid}")
+    return pid
+
+
+def test_searches(session):
+    cases = [
+        (["Κατερίνα"], "['name:Αικατερίνη', 'contact:Κατερίνα Παπαδοπούλου']"),
+        (["katerina"], "['name:Αικατερίνη', 'contact:Κατερίνα Παπαδοπούλου']"),
+        (["Catherine"], "['name:Αικατερίνη', 'contact:Κατερίνα Παπαδοπούλου']"),
+        (["Giorgos"], "'name:Γεώργιος'"),
+        (["George"], "'name:Γεώργιος'"),
+        (["Γιώρ"], "'name:Γεώργιος'"),
+        (["kater"], "'name:Αικατερίνη'"),
+        (["Παπαδ"], "['contact:Κατερίνα Παπαδοπούλου']"),
+        (["Kevin"], "@as []"),
+        (["Κα"], "@as []"),
+        ([], "@as []"),
+        ([""], "@as []"),
+        (["a" * 10000], "@as []"),
+    ]
+    for terms, expected in cases:
+        started = time.monotonic()
+        out = search(session, *terms)
+        check(expected in out, f"search {terms[:1]!r:.40}: {out} lacks {expected}")
+        check(time.monotonic() - started < 5, f"search {terms[:1]!r:.40} took too long")
+
+    status, out = session.call(GNOME, "GetSubsearchResultSet", "['name:Αικατερίνη']", "['Κατερίν']")
+    check(status == 0 and "name:Αικατερίνη" in out, f"GetSubsearchResultSet: {out}")
+
+    status, out = session.call(GNOME, "GetResultMetas",
+                               "['name:Αικατερίνη', 'unknown', 'name:Κέβιν', 'contact:Κατερίνα Παπαδοπούλου']")
+    check(status == 0, f"GetResultMetas: {out}")
+    check(f"'description': <'{katerina_day()} · Αγίας Αικατερίνης'>" in out, f"name's description: {out}")
+    check(f"'description': <'{katerina_day()}'>" in out, f"contact's description: {out}")
+    check(out.count("'id':") == 2, f"unknown ids left out: {out}")
+    check(out.count("'gicon': <'talvani'>") == 2, f"the installed icon: {out}")
+
+    status, out = session.call(KRUNNER, "Match", "Κατερίνα")
+    check(status == 0 and f"('name:Αικατερίνη', 'Αικατερίνη', 'talvani', 100, 1.0, "
+          f"{{'subtext': <'{katerina_day()} · Αγίας Αικατερίνης'>}})" in out, f"KRunner Match: {out}")
+    status, out = session.call(KRUNNER, "Match", "kater")
+    check(status == 0 and "'name:Αικατερίνη', 'Αικατερίνη', 'talvani', 30," in out,
+          f"KRunner Match of a beginning: {out}")
+    status, out = session.call(KRUNNER, "Match", "Kevin")
+    check(status == 0 and "@a(sssida{sv}) []" in out, f"KRunner Match of no name day: {out}")
+    started = time.monotonic()
+    status, out = session.call(KRUNNER, "Match", "a" * 10000)
+    check(status == 0 and "@a(sssida{sv}) []" in out and time.monotonic() - started < 5,
+          f"KRunner Match of 10,000 characters: {out:.200}")
+    status, out = session.call(KRUNNER, "Actions")
+    check(status == 0 and "@a(sss) []" in out, f"KRunner Actions: {out}")
+
+    # The bus itself refuses text that is not UTF-8: gdbus will not send
+    # it, so the service never sees it; it answers on as before.
+    status, out = session.call(GNOME, "GetInitialResultSet", "[b'kat\\xff']")
+    check(status != 0, f"gdbus sent text that is not UTF-8: {out}")
+    check("name:Αικατερίνη" in search(session, "Κατερίνα"), "answers after text that is not UTF-8")
+
+
+def test_notifications(session, record):
+    # Debian's Python, which has python3-dbus and python3-gi.
+    notifier = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "fake_notifications.py"), record],
+                                env=session.env)
+    session.started.append(notifier)
+    check(session.wait_until(lambda: session.owner_pid("org.freedesktop.Notifications") == notifier.pid),
+          "the stand-in notification service took its name")
+
+    def notices():
+        if not os.path.exists(record):
+            return []
+        with open(record, encoding="utf-8") as lines:
+            return [json.loads(line) for line in lines]
+
+    def shows(summary, how):
+        count = len(notices())
+        how()
+        check(session.wait_until(lambda: len(notices()) > count), f"no notification for {summary}")
+        if len(notices()) > count:
+            notice = notices()[count]
+            check(notice["summary"] == summary, f"notification of {summary}: {notice}")
+            check(notice["app_name"] == "Talvani" and notice["app_icon"] == "talvani",
+                  f"notification's app and icon: {notice}")
+            return notice
+        return None
+
+    notice = shows("Αικατερίνη", lambda: session.call(GNOME, "ActivateResult", "name:Αικατερίνη", "['Κατερίνα']",
+                                                       "0"))
+    check(notice and notice["body"] == f"{katerina_day()} · Αγίας Αικατερίνης", f"Katerina's days: {notice}")
+    notice = shows("Κατερίνα Παπαδοπούλου",
+                   lambda: session.call(GNOME, "ActivateResult", "contact:Κατερίνα Παπαδοπούλου", "[]", "0"))
+    notice = shows("Γεώργιος", lambda: session.call(KRUNNER, "Run", "name:Γεώργιος", ""))
+    check(notice and len(notice["body"].split("\n")) >= 1, f"George's days: {notice}")
+    shows("Αικατερίνη", lambda: session.call(GNOME, "LaunchSearch", "['Catherine']", "0"))
+
+    # Ids it never gave and terms that find nothing show nothing.
+    count = len(notices())
+    for interface, method, arguments in [(GNOME, "ActivateResult", ["unknown", "[]", "0"]),
+                                         (GNOME, "ActivateResult", ["name:Κέβιν", "[]", "0"]),
+                                         (GNOME, "LaunchSearch", ["['Kevin']", "0"]),
+                                         (GNOME, "LaunchSearch", ["[]", "0"]),
+                                         (KRUNNER, "Run", ["", ""])]:
+        status, out = session.call(interface, method, *arguments)
+        check(status == 0, f"{method} {arguments}: {out}")
+    search(session, "Κατερίνα")  # the calls before it are answered by now
+    time.sleep(0.5)
+    check(len(notices()) == count, f"notifications for nothing: {notices()[count:]}")
+
+    notifier.terminate()
+    notifier.wait(timeout=10)
+
+
+def test_window_without_notifications(session):
+    """No notification service: the service runs itself again to open a
+    window, which here, without a display, says so in the bus's log."""
+    session.log.flush()
+    status, out = session.call(GNOME, "ActivateResult", "name:Αικατερίνη", "[]", "0")
+    check(status == 0, f"ActivateResult without notifications: {out}")
+
+    def said():
+        session.log.seek(0)
+        return "talvani-search-provider: cannot open an X display" in session.log.read()
+
+    check(session.wait_until(said), "no window tried without a notification service")
+
+
+def test_window_closes_on_esc(session, program):
+    """The window of --show on a display of its own: titled with the name,
+    closed by Esc, the program then ending with 0."""
+    if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+        print("search.service: no Xvfb or xdotool; the window is not tested")
+        return
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp"], pass_fds=(write,),
+                            stderr=subprocess.DEVNULL)
+    session.started.append(xvfb)
+    os.close(write)
+    with os.fdopen(read) as display_number:
+        display = ":" + display_number.readline().strip()
+    env = dict(session.env, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    x_env = dict(session.client_env, DISPLAY=display)
+    window = subprocess.Popen([program, "--show", "name:Αικατερίνη"], env=env)
+    session.started.append(window)
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "talvani-search-provider"],
+                           env=x_env, capture_output=True, text=True, timeout=30)
+    ids = found.stdout.split()
+    check(ids, f"no window shown: {found.stderr}")
+    if not ids:
+        return
+    title = subprocess.run(["xdotool", "getwindowname", ids[0]], env=x_env, capture_output=True, text=True)
+    check(title.stdout.strip() == "Αικατερίνη", f"the window's title: {title.stdout!r}")
+    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], env=x_env, timeout=30)
+    subprocess.run(["xdotool", "key", "Escape"], env=x_env, timeout=30)
+    try:
+        check(window.wait(timeout=20) == 0, f"the window ended with {window.returncode}")
+    except subprocess.TimeoutExpired:
+        check(False, "Esc did not close the window")
+
+
+def main():
+    build = sys.argv[1]
+    scratch = tempfile.mkdtemp(prefix="talvani-search.")
+    session = None
+    try:
+        prefix = os.path.join(scratch, "usr")
+        install(build, prefix)
+        program = os.path.join(prefix, "bin", "talvani-search-provider")
+        session = Session(scratch, os.path.join(prefix, "share", "dbus-1", "services"))
+        os.makedirs(os.path.join(scratch, "cache", "talvani"))
+        with open(os.path.join(scratch, "cache", "talvani", "contacts"), "w", encoding="utf-8") as cache:
+            cache.write("Κατερίνα\tΚατερίνα Παπαδοπούλου\tΑικατερίνη\nKevin\tKevin Brown\n")
+
+        test_idle_end(session, program)
+        pid = test_activation(session, program)
+        test_searches(session)
+        test_notifications(session, os.path.join(scratch, "notifications"))
+        test_window_without_notifications(session)
+        test_window_closes_on_esc(session, program)
+        check(session.owner_pid() == pid, "the one service answered throughout")
+        if pid is not None:
+            os.kill(pid, signal.SIGTERM)
+    finally:
+        if session:
+            session.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    if failures:
+        sys.exit(f"search.service: {len(failures)} failed")
+
+
+if __name__ == "__main__":
+    main()
