@@ -38,6 +38,11 @@ void Say(const std::string& message) {
     PrintLine(stderr, "talvani-calendar: " + message);
 }
 
+// The usage is our own text, over several lines.
+void PrintUsage(std::FILE* stream) {
+    std::fputs((std::string(Usage) + '\n').c_str(), stream);
+}
+
 // What is read, which the output must never replace.
 std::vector<InputFile> Inputs(const DataFolders& folders, const std::vector<ContactSource>& sources) {
     std::vector<InputFile> inputs;
@@ -66,12 +71,12 @@ bool WriteToStandardOutput(const std::string& text) {
 int main(int argc, char* argv[]) {
     const CalendarCommand command = ParseCalendarCommand(std::vector<std::string>(argv + 1, argv + argc));
     if (command.Help) {
-        PrintLine(stdout, Usage);
+        PrintUsage(stdout);
         return Written;
     }
     if (!command.Error.empty()) {
         Say(command.Error);
-        PrintLine(stderr, Usage);
+        PrintUsage(stderr);
         return WrongArguments;
     }
 
@@ -82,7 +87,7 @@ int main(int argc, char* argv[]) {
     if (!command.Output.empty())
         if (const std::optional<InputFile> input = InputAtOutput(command.Output, Inputs(folders, sources))) {
             Say("--output '" + command.Output + "' is " + input->Role + " '" + input->Path + "', which is only read");
-            PrintLine(stderr, Usage);
+            PrintUsage(stderr);
             return WrongArguments;
         }
 

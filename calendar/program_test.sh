@@ -40,6 +40,8 @@ only_in_output_folder() {
 # Help on standard output; bad arguments: a message, the usage, status 2.
 run 0 --help
 grep -q '^Usage: talvani-calendar' "$scratch/out" || fail "no usage: $(cat "$scratch/out")"
+# The usage keeps its line ends; none is shown as a picture of one.
+grep -q '^  (writes the name days' "$scratch/out" || fail "the usage is not on its own lines: $(cat "$scratch/out")"
 while IFS='|' read -r message arguments; do
     # shellcheck disable=SC2086  # the table's arguments are split at blanks
     run 2 $arguments
