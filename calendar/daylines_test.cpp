@@ -35,16 +35,17 @@ TEST(DayLines, TheTitleIsTheNamesOfEveryLineInOrder) {
     EXPECT_EQ(SummaryOf({}), "");
 }
 
+const std::vector<std::string> FeastRows = {
+    "# a comment",
+    "0101\tΠεριτομή του Κυρίου, Αγίου Βασιλείου του Μεγάλου",
+    "0123\tΟσίου Διονυσίου του εν Ολύμπω",
+    "0123\tΑγίων Κλήμεντος και Αγαθαγγέλου",
+    "+2\tΑγίων Ραφαήλ, Νικολάου και Ειρήνης",
+    "0307\tΑγίων Ιερομαρτύρων των εν Χερσώνι",
+    "a line without a tab",
+};
+
 TEST(FeastTable, ShortenedFeastsInFullEachOnce) {
-    const FeastTable table({
-        "# a comment",
-        "0101\tΠεριτομή του Κυρίου, Αγίου Βασιλείου του Μεγάλου",
-        "0123\tΟσίου Διονυσίου του εν Ολύμπω",
-        "0123\tΑγίων Κλήμεντος και Αγαθαγγέλου",
-        "+2\tΑγίων Ραφαήλ, Νικολάου και Ειρήνης",
-        "0307\tΑγίων Ιερομαρτύρων των εν Χερσώνι",
-        "a line without a tab",
-    });
     struct Case {
         const char* Name;
         std::vector<DayLine> Lines;
@@ -70,7 +71,31 @@ TEST(FeastTable, ShortenedFeastsInFullEachOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(table.DescriptionOf(c.Lines), c.Description);
+        EXPECT_EQ(FeastTable(FeastRows, c.Lines).DescriptionOf(c.Lines), c.Description);
+    }
+}
+
+// The table is written for the installed lines: a line of the user's own
+// is given in full only where it has the same feast on the same day.
+TEST(FeastTable, UsersOwnFeastAsWritten) {
+    const std::vector<DayLine> installed = {{"Βασίλειος (Αγίου Βασιλείου)", "0101"},
+                                            {"Ευγένιος (Αγίου Ευγενίου Χερσώνος)", "0307"}};
+    const FeastTable table(FeastRows, installed);
+    struct Case {
+        const char* Name;
+        DayLine Line;
+        const char* Description;
+    };
+    const Case cases[] = {
+        {"a copy of the installed line", {"Βασίλης (Αγίου Βασιλείου)", "0101"},
+         "Περιτομή του Κυρίου, Αγίου Βασιλείου του Μεγάλου"},
+        {"another feast on a day of one full feast", {"Όνομα (Γιορτή του χωριού)", "0307"}, "Γιορτή του χωριού"},
+        {"another feast holding a word of the full one", {"Όνομα (Σύναξη Κυρίου)", "0101"}, "Σύναξη Κυρίου"},
+        {"the installed feast on another day", {"Βασίλης (Αγίου Βασιλείου)", "0102"}, "Αγίου Βασιλείου"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(table.DescriptionOf({c.Line}), c.Description);
     }
 }
 

@@ -31,14 +31,29 @@ size_t FeastLinesOf(const std::vector<DayLine>& lines, const std::string& key) {
 
 }  // namespace
 
-FeastTable::FeastTable(const std::vector<std::string>& rows) {
+FeastTable::FeastTable(const std::vector<std::string>& rows, const std::vector<DayLine>& installedLines) {
+    std::map<std::string, std::vector<std::string>> fullOfDay;
     for (const std::string& row : rows) {
         if (row.empty() || row.front() == '#')
             continue;
         const size_t tab = row.find('\t');
         if (tab == std::string::npos || tab + 1 == row.size())
             continue;
-        full_[row.substr(0, tab)].push_back(row.substr(tab + 1));
+        fullOfDay[row.substr(0, tab)].push_back(row.substr(tab + 1));
+    }
+
+    for (const DayLine& line : installedLines) {
+        const std::string_view shortened = FeastOf(line.Text);
+        const auto full = fullOfDay.find(line.FeastKey);
+        if (shortened.empty() || full == fullOfDay.end())
+            continue;
+        const auto holding = std::find_if(full->second.begin(), full->second.end(), [&](const std::string& text) {
+            return HoldsWord(text, LastWord(shortened));
+        });
+        if (holding != full->second.end())
+            full_.insert({{line.FeastKey, std::string(shortened)}, *holding});
+        else if (full->second.size() == 1 && FeastLinesOf(installedLines, line.FeastKey) == 1)
+            full_.insert({{line.FeastKey, std::string(shortened)}, full->second.front()});
     }
 }
 
@@ -48,16 +63,8 @@ std::string FeastTable::DescriptionOf(const std::vector<DayLine>& lines) const {
         const std::string_view shortened = FeastOf(line.Text);
         if (shortened.empty())
             continue;
-        std::string feast(shortened);
-        if (const auto full = full_.find(line.FeastKey); full != full_.end()) {
-            const auto holding = std::find_if(full->second.begin(), full->second.end(), [&](const std::string& text) {
-                return HoldsWord(text, LastWord(shortened));
-            });
-            if (holding != full->second.end())
-                feast = *holding;
-            else if (full->second.size() == 1 && FeastLinesOf(lines, line.FeastKey) == 1)
-                feast = full->second.front();
-        }
+        const auto full = full_.find(std::pair(line.FeastKey, std::string(shortened)));
+        std::string feast = full == full_.end() ? std::string(shortened) : full->second;
         if (std::find(feasts.begin(), feasts.end(), feast) == feasts.end())
             feasts.push_back(std::move(feast));
     }
@@ -67,6 +74,6 @@ std::string FeastTable::DescriptionOf(const std::vector<DayLine>& lines) const {
     return description;
 }
 
-FeastTable ReadFeastTable(const std::string& fileName) {
-    return FeastTable(ReadLines(fileName));
+FeastTable ReadFeastTable(const std::string& fileName, const std::vector<DayLine>& installedLines) {
+    return FeastTable(ReadLines(fileName), installedLines);
 }

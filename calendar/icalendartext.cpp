@@ -24,6 +24,15 @@ icaltimetype DateOf(sys_days day) {
     return time;
 }
 
+// A calendar's text holds no control characters but its line breaks (RFC
+// 5545, 3.3.11); a user's line may, and a client would refuse the file.
+std::string CalendarTextOf(std::string text) {
+    for (char& c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == '\x7F')
+            c = ' ';
+    return text;
+}
+
 icalproperty* NamedX(const char* name, const char* value) {
     icalproperty* property = icalproperty_new_x(value);
     icalproperty_set_x_name(property, name);
@@ -38,7 +47,7 @@ icalcomponent* AlarmOf(const CalendarEvent& event) {
     icalproperty* triggerProperty = icalproperty_new_trigger(trigger);
     icalproperty_add_parameter(triggerProperty, icalparameter_new_related(ICAL_RELATED_START));
     icalcomponent_add_property(alarm, triggerProperty);
-    icalcomponent_add_property(alarm, icalproperty_new_description(event.AlarmText.c_str()));
+    icalcomponent_add_property(alarm, icalproperty_new_description(CalendarTextOf(event.AlarmText).c_str()));
     return alarm;
 }
 
@@ -52,9 +61,9 @@ icalcomponent* EventOf(const CalendarEvent& event, icaltimetype stamp) {
         icalcomponent_add_property(vevent, icalproperty_new_rrule(icalrecurrencetype_from_string(event.Rule.c_str())));
     if (event.RecurrenceOf)
         icalcomponent_add_property(vevent, icalproperty_new_recurrenceid(DateOf(*event.RecurrenceOf)));
-    icalcomponent_add_property(vevent, icalproperty_new_summary(event.Summary.c_str()));
+    icalcomponent_add_property(vevent, icalproperty_new_summary(CalendarTextOf(event.Summary).c_str()));
     if (!event.Description.empty())
-        icalcomponent_add_property(vevent, icalproperty_new_description(event.Description.c_str()));
+        icalcomponent_add_property(vevent, icalproperty_new_description(CalendarTextOf(event.Description).c_str()));
     icalcomponent_add_property(vevent, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (event.AlarmMinutesBefore)
         icalcomponent_add_component(vevent, AlarmOf(event));

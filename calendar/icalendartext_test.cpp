@@ -87,4 +87,26 @@ TEST(ICalendarText, TextEscapedAndFoldedWithinAWholeCharacter) {
     }
 }
 
+// A line of the user's may hold control characters, which no calendar takes.
+TEST(ICalendarText, ControlCharactersAsBlanks) {
+    CalendarEvent event = Event("nameday-0101@talvani.github.io", sys_days(2027y / January / 1));
+    event.Summary = "Όνομα\x01" "Bell\x1B[31m\tTab\r\x7F";
+    event.Description = "Γιορτή\x02\nΆλλη";
+    event.AlarmMinutesBefore = 60;
+    event.AlarmText = "Αύριο\x1B";
+    const std::string text = ICalendarText({event}, Stamp);
+    const auto lines = Unfolded(text);
+    EXPECT_TRUE(Has(lines, "SUMMARY:Όνομα Bell [31m Tab  "));
+    EXPECT_TRUE(Has(lines, "DESCRIPTION:Γιορτή \\nΆλλη"));
+    EXPECT_TRUE(Has(lines, "DESCRIPTION:Αύριο "));
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c == '\r')
+            EXPECT_EQ(text[at + 1], '\n') << at;
+        else
+            EXPECT_TRUE(c >= 0x20 || c == '\n') << at;
+        EXPECT_NE(c, 0x7F) << at;
+    }
+}
+
 }  // namespace

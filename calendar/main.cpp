@@ -9,7 +9,9 @@
 #include "movable/fileerror.h"
 #include "movable/installeddata.h"
 #include "movable/joinedfile.h"
+#include "movable/movabletable.h"
 #include "movable/samefile.h"
+#include "names/fixednamedays.h"
 #include "names/namedata.h"
 #include "platform/core/printable.h"
 
@@ -58,6 +60,17 @@ std::vector<InputFile> Inputs(const DataFolders& folders, const std::vector<Cont
     return inputs;
 }
 
+// The installed lines, whose feasts feasts.dat gives in full; none where
+// they cannot be read, as the user's own files then stand alone.
+std::vector<DayLine> InstalledDayLines(const DataFolders& folders) {
+    try {
+        return DayLinesOf(ReadFixedNameDays((folders.Installed / "menoli.dat").string()).Lines,
+                          ReadMovableTable((folders.Installed / "movable.dat").string()));
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
 bool WriteToStandardOutput(const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         Say(std::string("error: cannot write: ") + std::strerror(errno));
@@ -96,7 +109,8 @@ int main(int argc, char* argv[]) {
         for (const std::string& message : files.Messages)
             PrintLine(stderr, message);
         const Commonness commonness = ReadCommonness((folders.Installed / "commonest.dat").string());
-        const FeastTable feasts = ReadFeastTable((folders.Installed / "feasts.dat").string());
+        const FeastTable feasts =
+            ReadFeastTable((folders.Installed / "feasts.dat").string(), InstalledDayLines(folders));
 
         const YearSpan span{command.FromYear.value_or(LocalToday().year()), command.Years};
         std::vector<CalendarEvent> events = NameDayEvents(files.Fixed, files.Movable, commonness, feasts, span);

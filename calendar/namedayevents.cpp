@@ -66,6 +66,15 @@ std::string FeastKeyOf(const MovableEntry& entry) {
     return entry.Date ? MonthDayText(*entry.Date) + "/" + offset : offset;
 }
 
+std::vector<DayLine> DayLinesOf(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable) {
+    std::vector<DayLine> lines;
+    for (const FixedLine& line : fixed)
+        lines.push_back({line.Text, MonthDayText(line.Date)});
+    for (const MovableEntry& entry : movable)
+        lines.push_back({entry.Text, FeastKeyOf(entry)});
+    return lines;
+}
+
 std::vector<CalendarEvent> NameDayEvents(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable,
                                          const Commonness& commonness, const FeastTable& feasts, YearSpan span) {
     const FixedDays fixedDays = FixedDaysOf(fixed);

@@ -18,6 +18,9 @@ std::vector<CalendarEvent> NameDayEvents(const std::vector<FixedLine>& fixed,
                                          const std::vector<MovableEntry>& movable,
                                          const Commonness& commonness, const FeastTable& feasts, YearSpan span);
 
+// The lines of name-day files with their days as feasts.dat names them.
+std::vector<DayLine> DayLinesOf(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable);
+
 // The day of an entry as the movable table writes it: -43, +2, 0, 0423/+1,
 // 1226-1231/Sun.
 std::string FeastKeyOf(const MovableEntry& entry);

@@ -32,7 +32,8 @@ std::vector<MovableEntry> Movable() {
 }
 
 const Commonness Common({"Γεώργιος", "Αναστάσιος", "Αικατερίνη", "Ματρώνα"});
-const FeastTable Feasts({"0\tΗ Αγία και Μεγάλη Κυριακή του Πάσχα", "0425\tΑποστόλου Μάρκου του Ευαγγελιστού"});
+const FeastTable Feasts({"0\tΗ Αγία και Μεγάλη Κυριακή του Πάσχα", "0425\tΑποστόλου Μάρκου του Ευαγγελιστού"},
+                        DayLinesOf(Fixed, Movable()));
 
 std::vector<CalendarEvent> EventsOf(const std::string& uid, const std::vector<CalendarEvent>& events) {
     std::vector<CalendarEvent> found;

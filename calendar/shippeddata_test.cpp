@@ -20,7 +20,7 @@ std::string Shipped(const char* name) {
 TEST(ShippedData, EveryFullFeastIsUsed) {
     const std::vector<FixedLine> fixed = ReadFixedNameDays(Shipped("menoli.dat")).Lines;
     const std::vector<MovableEntry> movable = ReadMovableTable(Shipped("movable.dat"));
-    const FeastTable feasts = ReadFeastTable(Shipped("feasts.dat"));
+    const FeastTable feasts = ReadFeastTable(Shipped("feasts.dat"), DayLinesOf(fixed, movable));
     std::string described;
     for (const FixedLine& line : fixed)
         described += feasts.DescriptionOf({{line.Text, MonthDayText(line.Date)}}) + '\n';
@@ -35,9 +35,11 @@ TEST(ShippedData, EveryFullFeastIsUsed) {
 }
 
 TEST(ShippedData, FiveYearsOfUniqueEvents) {
+    const std::vector<FixedLine> fixed = ReadFixedNameDays(Shipped("menoli.dat")).Lines;
+    const std::vector<MovableEntry> movable = ReadMovableTable(Shipped("movable.dat"));
     const std::vector<CalendarEvent> events =
-        NameDayEvents(ReadFixedNameDays(Shipped("menoli.dat")).Lines, ReadMovableTable(Shipped("movable.dat")),
-                      ReadCommonness(Shipped("commonest.dat")), ReadFeastTable(Shipped("feasts.dat")), {year(2027), 5});
+        NameDayEvents(fixed, movable, ReadCommonness(Shipped("commonest.dat")),
+                      ReadFeastTable(Shipped("feasts.dat"), DayLinesOf(fixed, movable)), {year(2027), 5});
     std::set<std::pair<std::string, sys_days>> seen;
     for (const CalendarEvent& event : events) {
         EXPECT_FALSE(event.Summary.empty()) << event.Uid;
