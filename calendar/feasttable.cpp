@@ -75,5 +75,5 @@ std::string FeastTable::DescriptionOf(const std::vector<DayLine>& lines) const {
 }
 
 FeastTable ReadFeastTable(const std::string& fileName, const std::vector<DayLine>& installedLines) {
-    return FeastTable(ReadLines(fileName), installedLines);
+    return {ReadLines(fileName), installedLines};
 }

@@ -68,6 +68,7 @@ std::string FeastKeyOf(const MovableEntry& entry) {
 
 std::vector<DayLine> DayLinesOf(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable) {
     std::vector<DayLine> lines;
+    lines.reserve(fixed.size() + movable.size());
     for (const FixedLine& line : fixed)
         lines.push_back({line.Text, MonthDayText(line.Date)});
     for (const MovableEntry& entry : movable)
