@@ -1,8 +1,8 @@
 #include "search/namesearch.h"
 
 #include "search/searchquery.h"
-#include "when/contactline.h"
-#include "when/whenline.h"
+#include "names/commondays.h"
+#include "platform/core/weekdaydate.h"
 
 #include <algorithm>
 

@@ -14,12 +14,3 @@
 // the notice at login names the contact; or "no name day found".
 std::string ContactLine(const Contact& contact, const std::vector<std::string>& calendarNames,
                         std::optional<std::chrono::sys_days> next);
-
-// The days in the index's span on which every one of calendarNames is
-// celebrated, in date order, each once with the first name's line; none
-// for no names, or when they share no day.
-std::vector<NameDay> CommonDays(const NameIndex& index, const std::vector<std::string>& calendarNames);
-
-// The first of the CommonDays.
-std::optional<std::chrono::sys_days> NextCommonDay(const NameIndex& index,
-                                                   const std::vector<std::string>& calendarNames);

@@ -1,5 +1,6 @@
 #include "contacts/contactsources.h"
 #include "movable/movabletable.h"
+#include "names/commondays.h"
 #include "names/namedata.h"
 #include "names/nameindex.h"
 #include "platform/core/utf8scan.h"
