@@ -2,6 +2,7 @@
 
 #include "calendar/eventuids.h"
 #include "movable/yearentries.h"
+#include "names/commondays.h"
 #include "names/nameindex.h"
 
 #include <algorithm>
@@ -14,23 +15,6 @@ namespace {
 constexpr int MinutesADay = 24 * 60;
 // A leap year, so that the lines of 29 February are dated too.
 constexpr year AnyLeapYear{2000};
-
-// The days on which every one of calendarNames is celebrated, each once.
-std::set<sys_days> CommonDays(const NameIndex& index, const std::vector<std::string>& calendarNames) {
-    std::set<sys_days> days;
-    if (calendarNames.empty())
-        return days;
-    for (const NameDay& day : index.DatesOf(calendarNames.front()))
-        days.insert(day.Day);
-    for (auto other = calendarNames.begin() + 1; other != calendarNames.end(); ++other) {
-        std::set<sys_days> both;
-        for (const NameDay& day : index.DatesOf(*other))
-            if (days.contains(day.Day))
-                both.insert(day.Day);
-        days = std::move(both);
-    }
-    return days;
-}
 
 std::vector<DatedLine> FixedLinesOfYear(const std::vector<FixedLine>& fixed, year y) {
     std::vector<DatedLine> lines;
@@ -87,14 +71,14 @@ std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, c
     for (const Contact& contact : contacts) {
         const std::vector<std::string> calendarNames = everyDay.CalendarNamesOf(contact.GivenName);
         std::set<month_day> recurring;
-        for (const sys_days day : CommonDays(fixedDays, calendarNames)) {
-            const month_day date = MonthDayOf(day);
+        for (const NameDay& day : CommonDays(fixedDays, calendarNames)) {
+            const month_day date = MonthDayOf(day.Day);
             recurring.insert(date);
             add(contact, ContactUid(contact, date), FirstDayOf(date, span.First), YearlyRule(date));
         }
-        for (const sys_days day : CommonDays(everyDay, calendarNames))
-            if (!recurring.contains(MonthDayOf(day)))
-                add(contact, ContactUid(contact, day), day, {});
+        for (const NameDay& day : CommonDays(everyDay, calendarNames))
+            if (!recurring.contains(MonthDayOf(day.Day)))
+                add(contact, ContactUid(contact, day.Day), day.Day, {});
     }
     return events;
 }
