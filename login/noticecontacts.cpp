@@ -1,7 +1,8 @@
 #include "login/noticecontacts.h"
 
 #include "contacts/contactcache.h"
-#include "login/contactsupdate.h"
+#include "contacts/contactsupdate.h"
+#include "login/report.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ std::filesystem::path NoticeContactCache(const std::filesystem::path& program) {
     const std::string cache = ContactCachePath();
     struct stat status {};
     const bool cached = ::lstat(cache.c_str(), &status) == 0;
-    const std::optional<ContactsUpdate> update = ContactsUpdate::Start(program);
+    const std::optional<ContactsUpdate> update = ContactsUpdate::Start(program, Report);
     if (!cached && update)
         update->WaitFor(FirstCacheWait);
     return cache;

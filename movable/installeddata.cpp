@@ -4,12 +4,16 @@
 
 using namespace std::chrono;
 
-std::filesystem::path InstalledDataFolder(const char* argv0) {
+std::filesystem::path ProgramFolder(const char* argv0) {
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         program = argv0;
-    return program.parent_path() / TALVANI_SHARE_FROM_BIN / "talvani";
+    return program.parent_path();
+}
+
+std::filesystem::path InstalledDataFolder(const char* argv0) {
+    return ProgramFolder(argv0) / TALVANI_SHARE_FROM_BIN / "talvani";
 }
 
 year_month_day LocalToday() {

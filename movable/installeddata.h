@@ -3,6 +3,10 @@
 #include <chrono>
 #include <filesystem>
 
+// The folder of the running program, from /proc/self/exe, or from argv0
+// where that cannot be read.
+std::filesystem::path ProgramFolder(const char* argv0);
+
 // The installed data folder (share/talvani), found from the running
 // program's own place, so that a copy installed under any prefix reads its
 // own data; argv0 stands in where /proc/self/exe cannot be read.

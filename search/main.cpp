@@ -4,6 +4,7 @@
 #include "names/namedata.h"
 #include "platform/core/printable.h"
 #include "platform/ui/displayplatform.h"
+#include "search/contactsrefresh.h"
 #include "search/datesnotice.h"
 #include "search/dateswindow.h"
 #include "search/gnomesearchadaptor.h"
@@ -94,6 +95,8 @@ int main(int argc, char* argv[]) {
         std::fputs((std::string(Usage) + '\n').c_str(), stderr);
         return WrongArguments;
     }
+    if (!command.Show)
+        RefreshContactCache(ProgramFolder(argv[0]) / "talvani-contacts", ContactCachePath(), Say);
     try {
         SearchSource source({UserDataFolder(), InstalledDataFolder(argv[0])}, ContactCachePath(), PrintMessage,
                             LocalToday);

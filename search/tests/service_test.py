@@ -310,6 +310,45 @@ def test_window_closes_on_esc(session, program):
         check(False, "Esc did not close the window")
 
 
+def test_contacts_without_a_fresh_cache(scratch, services):
+    """Where the login start never wrote the contacts' cache, or wrote it
+    long ago, the service has it written again from contacts.conf's
+    sources, and finds the contacts once it is there."""
+    session = Session(scratch, services)
+    try:
+        config = os.path.join(session.env["XDG_CONFIG_HOME"], "talvani")
+        os.makedirs(config)
+        cards = os.path.join(scratch, "people.vcf")
+        with open(cards, "w", encoding="utf-8") as out:
+            out.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Κατερίνα Οικονόμου\r\nN:Οικονόμου;Κατερίνα;;;\r\n"
+                      "END:VCARD\r\n")
+        with open(os.path.join(config, "contacts.conf"), "w", encoding="utf-8") as out:
+            out.write(cards + "\n")
+        found = "contact:Κατερίνα Οικονόμου"
+        check(session.wait_until(lambda: found in search(session, "Κατερίνα")),
+              "no cache: the contact of contacts.conf was not found")
+        cache = os.path.join(session.env["XDG_CACHE_HOME"], "talvani", "contacts")
+        check(os.path.exists(cache), "no cache: none written")
+
+        # A cache of two hours ago, from before the contact was added.
+        pid = session.owner_pid()
+        if pid is not None:
+            os.kill(pid, signal.SIGTERM)
+            session.wait_until(lambda: session.owner_pid() is None)
+        os.makedirs(os.path.dirname(cache), mode=0o700, exist_ok=True)
+        with open(cache, "w", encoding="utf-8") as out:
+            out.write("Kevin\tKevin Brown\n")
+        two_hours_ago = time.time() - 2 * 3600
+        os.utime(cache, (two_hours_ago, two_hours_ago))
+        check(session.wait_until(lambda: found in search(session, "Κατερίνα")),
+              "an old cache: the contact of contacts.conf was not found")
+        pid = session.owner_pid()
+        if pid is not None:
+            os.kill(pid, signal.SIGTERM)
+    finally:
+        session.close()
+
+
 def main():
     build = sys.argv[1]
     scratch = tempfile.mkdtemp(prefix="talvani-search.")
@@ -332,6 +371,10 @@ def main():
         check(session.owner_pid() == pid, "the one service answered throughout")
         if pid is not None:
             os.kill(pid, signal.SIGTERM)
+
+        fresh = os.path.join(scratch, "fresh")
+        os.mkdir(fresh)
+        test_contacts_without_a_fresh_cache(fresh, os.path.join(prefix, "share", "dbus-1", "services"))
     finally:
         if session:
             session.close()

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "contacts/reporter.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
 
-// talvani-contacts --update-cache, started apart from the notice: in a
-// session of its own, so that it outlives this start and talvani, reading
-// nothing and printing nothing but its messages, at a lower priority, so
-// that the notice never waits for the address book. Only the very first
-// start, with no cache yet, waits for it, and only so long.
+// How long a start with no cache yet waits for the first update.
+inline constexpr std::chrono::milliseconds FirstCacheWait{250};
+
+// talvani-contacts --update-cache, started apart from its caller: in a
+// session of its own, so that it outlives the caller, reading nothing and
+// printing nothing but its messages, at a lower priority, so that no
+// notice or search waits for the address book. Only a start with no cache
+// yet waits for it, and only FirstCacheWait.
 class ContactsUpdate {
 public:
     // The update of program; none, after saying why, when it cannot be
     // started.
-    static std::optional<ContactsUpdate> Start(const std::filesystem::path& program);
+    static std::optional<ContactsUpdate> Start(const std::filesystem::path& program, const MessageSink& messages);
 
     ContactsUpdate(ContactsUpdate&& other) noexcept;
     ContactsUpdate& operator=(ContactsUpdate&&) = delete;

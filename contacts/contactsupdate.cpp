@@ -1,6 +1,4 @@
-#include "login/contactsupdate.h"
-
-#include "login/report.h"
+#include "contacts/contactsupdate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,7 +28,7 @@ enum ChildFailure {
     NotFound = 127,
 };
 
-[[noreturn]] void RunUpdate(const fs::path& program, int pipeEnd) {
+[[noreturn]] void RunUpdate(const fs::path& program, int pipeEnd, const MessageSink& messages) {
     ::setpriority(PRIO_PROCESS, 0, Niceness);
     // The pipe first, should it have come at a standard descriptor's number.
     if (pipeEnd == HeldOpen)
@@ -48,16 +46,16 @@ enum ChildFailure {
     char* argv[] = {path.data(), option.data(), nullptr};
     ::execv(path.c_str(), argv);
     const int error = errno;
-    Report("cannot run " + path + ": " + std::strerror(error));
+    messages("cannot run " + path + ": " + std::strerror(error));
     ::_exit(error == ENOENT ? NotFound : CannotRun);
 }
 
 }  // namespace
 
-std::optional<ContactsUpdate> ContactsUpdate::Start(const fs::path& program) {
+std::optional<ContactsUpdate> ContactsUpdate::Start(const fs::path& program, const MessageSink& messages) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
-        Report("cannot run " + program.string() + ": " + std::strerror(errno));
+        messages("cannot run " + program.string() + ": " + std::strerror(errno));
         return std::nullopt;
     }
     const pid_t child = ::fork();
@@ -65,14 +63,14 @@ std::optional<ContactsUpdate> ContactsUpdate::Start(const fs::path& program) {
         ::close(ends[0]);
         ::setsid();
         if (::fork() == 0)
-            RunUpdate(program, ends[1]);
+            RunUpdate(program, ends[1], messages);
         ::_exit(0);
     }
     const int error = errno;
     ::close(ends[1]);
     if (child < 0) {
         ::close(ends[0]);
-        Report("cannot run " + program.string() + ": " + std::strerror(error));
+        messages("cannot run " + program.string() + ": " + std::strerror(error));
         return std::nullopt;
     }
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
