@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/linefeast.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,6 @@ struct DayLine {
 
 // The names of a line: the text before its "(", blanks at either end dropped.
 std::string_view NamesOf(std::string_view text);
-// The feast of a line: the text inside its parentheses; empty without.
-std::string_view FeastOf(std::string_view text);
 
 // The title of a day: the names of its lines in line order, joined by ", ";
 // empty when the day has only feasts.

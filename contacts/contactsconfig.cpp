@@ -3,6 +3,7 @@
 #include "contacts/readlimits.h"
 #include "contacts/regularfile.h"
 #include "contacts/userdirs.h"
+#include "platform/core/trimmed.h"
 
 #include <algorithm>
 
@@ -10,13 +11,6 @@ namespace {
 
 constexpr std::string_view AddressBookWord = "eds";
 constexpr std::string_view Blanks = " \t\r";
-
-std::string_view Trimmed(std::string_view line) {
-    const size_t first = line.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(Blanks) - first + 1);
-}
 
 std::string_view WithoutComment(std::string_view line) {
     for (size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1))
@@ -51,7 +45,7 @@ std::vector<ContactSource> ParseContactsConfig(std::string_view text, const std:
     std::vector<ContactSource> sources;
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        const std::string_view line = Trimmed(WithoutComment(text.substr(0, end)));
+        const std::string_view line = Trimmed(WithoutComment(text.substr(0, end)), Blanks);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty())
             continue;

@@ -1,19 +1,13 @@
 #include "contacts/vcardsplitter.h"
 
 #include "contacts/vcardline.h"
+#include "platform/core/trimmed.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-
-std::string_view Trimmed(std::string_view line) {
-    const size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
-}
 
 bool Is(std::string_view line, std::string_view what) {
     return SameWord(Trimmed(line), what);

@@ -2,6 +2,7 @@
 
 #include "contacts/readlimits.h"
 #include "movable/yearentries.h"
+#include "platform/core/trimmed.h"
 
 #include <algorithm>
 
@@ -14,14 +15,7 @@ constexpr std::string_view Separator = ", ";
 constexpr std::string_view More = ", …";
 constexpr std::string_view Ellipsis = "…";
 
-constexpr char Blanks[] = " \t\r";
-
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
+constexpr std::string_view Blanks = " \t\r";
 
 bool StartsChar(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -65,7 +59,7 @@ std::unordered_set<std::string> NamesOfDay(std::string_view file, std::string_vi
         rest = rest.substr(0, rest.find('('));
         while (!rest.empty()) {
             const size_t comma = rest.find(',');
-            const std::string_view name = Trimmed(rest.substr(0, comma));
+            const std::string_view name = Trimmed(rest.substr(0, comma), Blanks);
             if (!name.empty())
                 names.emplace(name);
             rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);

@@ -6,11 +6,3 @@ Installation InstallationOf(const fs::path& program) {
     const fs::path bin = program.parent_path();
     return {bin / "talvani", bin / "talvani-contacts", (bin / TALVANI_SHARE_FROM_BIN / "talvani").lexically_normal()};
 }
-
-fs::path RunningProgram(const char* argv0) {
-    std::error_code error;
-    fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        program = fs::absolute(argv0, error);
-    return program;
-}

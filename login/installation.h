@@ -14,7 +14,3 @@ struct Installation {
 // The files of the installation that program, the path of talvani-login,
 // belongs to.
 Installation InstallationOf(const std::filesystem::path& program);
-
-// The running program's own path: /proc/self/exe, or where that cannot be
-// read, argv0 made absolute.
-std::filesystem::path RunningProgram(const char* argv0);

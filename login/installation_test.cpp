@@ -1,4 +1,5 @@
 #include "login/installation.h"
+#include "movable/installeddata.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "login/installation.h"
-#include "login/localday.h"
 #include "login/logincommand.h"
 #include "login/loginstart.h"
 #include "login/userfolders.h"
+#include "movable/installeddata.h"
 
 #include <algorithm>
 #include <cstdlib>

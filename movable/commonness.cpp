@@ -1,20 +1,9 @@
 #include "movable/commonness.h"
 
 #include "movable/movabletable.h"
+#include "platform/core/trimmed.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr std::string_view Blanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    text.remove_suffix(text.size() - std::min(text.find_last_not_of(Blanks) + 1, text.size()));
-    return text;
-}
-
-}  // namespace
 
 Commonness::Commonness(const std::vector<std::string>& commonestFirst) {
     for (const std::string& name : commonestFirst)

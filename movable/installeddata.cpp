@@ -4,12 +4,16 @@
 
 using namespace std::chrono;
 
-std::filesystem::path ProgramFolder(const char* argv0) {
+std::filesystem::path RunningProgram(const char* argv0) {
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
-        program = argv0;
-    return program.parent_path();
+        program = std::filesystem::absolute(argv0, error);
+    return program;
+}
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+    return RunningProgram(argv0).parent_path();
 }
 
 std::filesystem::path InstalledDataFolder(const char* argv0) {

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <filesystem>
 
-// The folder of the running program, from /proc/self/exe, or from argv0
-// where that cannot be read.
+// The running program's own path: /proc/self/exe, or where that cannot be
+// read, argv0 made absolute.
+std::filesystem::path RunningProgram(const char* argv0);
+
+// The folder of the running program.
 std::filesystem::path ProgramFolder(const char* argv0);
 
 // The installed data folder (share/talvani), found from the running

@@ -1,19 +1,12 @@
 #include "names/nameindex.h"
 
 #include "names/editdistance.h"
+#include "platform/core/trimmed.h"
 
 #include <algorithm>
 #include <unordered_set>
 
 namespace {
-
-constexpr std::string_view Blanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    text.remove_suffix(text.size() - std::min(text.find_last_not_of(Blanks) + 1, text.size()));
-    return text;
-}
 
 // The names of a line: the comma-separated words before its feast.
 std::vector<std::string_view> NamesOf(std::string_view line) {

@@ -1,6 +1,7 @@
 #include "names/namestable.h"
 
 #include "movable/movabletable.h"
+#include "platform/core/trimmed.h"
 #include "platform/core/utf8scan.h"
 
 #include <algorithm>
@@ -11,17 +12,9 @@ bool IsBlank(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-constexpr std::string_view Blanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    text.remove_suffix(text.size() - std::min(text.find_last_not_of(Blanks) + 1, text.size()));
-    return text;
-}
-
 // One name: a user's table may have blanks around it, never inside.
 bool IsName(std::string_view field) {
-    return !field.empty() && field.find_first_of(Blanks) == std::string_view::npos;
+    return !field.empty() && field.find_first_of(FieldBlanks) == std::string_view::npos;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "search/namesearch.h"
 
-#include "search/searchquery.h"
 #include "names/commondays.h"
+#include "names/linefeast.h"
 #include "platform/core/weekdaydate.h"
+#include "search/searchquery.h"
 
 #include <algorithm>
 
@@ -12,18 +13,6 @@ constexpr std::string_view NamePrefix = "name:";
 constexpr std::string_view ContactPrefix = "contact:";
 // Between the date and the feast of a description.
 constexpr std::string_view Separator = " \u00B7 ";
-
-// The feast of a name-day line: the text in its parentheses, without them.
-std::string FeastOf(std::string_view line) {
-    const size_t open = line.find('(');
-    if (open == std::string_view::npos)
-        return {};
-    std::string_view feast = line.substr(open + 1);
-    feast = feast.substr(0, std::min(feast.rfind(')'), feast.size()));
-    feast.remove_prefix(std::min(feast.find_first_not_of(' '), feast.size()));
-    feast.remove_suffix(feast.size() - std::min(feast.find_last_not_of(' ') + 1, feast.size()));
-    return std::string(feast);
-}
 
 bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     return std::any_of(a.begin(), a.end(),
@@ -59,7 +48,7 @@ NameSearch::~NameSearch() = default;
 
 std::string NameSearch::DayText(const NameDay& day, bool withFeast) const {
     std::string text = WeekdayAndDate(day.Day, dateNames_);
-    if (const std::string feast = withFeast ? FeastOf(day.Line) : std::string(); !feast.empty())
+    if (const std::string feast = withFeast ? std::string(FeastOf(day.Line)) : std::string(); !feast.empty())
         text += std::string(Separator) + feast;
     return text;
 }
