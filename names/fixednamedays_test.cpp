@@ -1,7 +1,7 @@
 #include "names/fixednamedays.h"
 
 #include "movable/movabletable.h"
-#include "names/scratchfolder.h"
+#include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "names/namedata.h"
 
 #include "movable/movabletable.h"
-#include "names/scratchfolder.h"
+#include "scratchfolder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

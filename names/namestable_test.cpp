@@ -1,7 +1,7 @@
 #include "names/namestable.h"
 
 #include "movable/movabletable.h"
-#include "names/scratchfolder.h"
+#include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 

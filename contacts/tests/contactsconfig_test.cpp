@@ -138,8 +138,8 @@ TEST_F(ConfigFileTest, AnEmptyFileListsNothing) {
 }
 
 TEST_F(ConfigFileTest, AFolderIsAnError) {
-    EXPECT_FALSE(Read(folder.Path()));
-    EXPECT_EQ(messages, std::vector<std::string>{folder.Path() + ": error: is a folder, not a file"});
+    EXPECT_FALSE(Read(folder.Path().string()));
+    EXPECT_EQ(messages, std::vector<std::string>{folder.Path().string() + ": error: is a folder, not a file"});
 }
 
 TEST_F(ConfigFileTest, AFifoIsRefusedAtOnce) {

@@ -181,16 +181,16 @@ TEST_F(SourcesTest, NothingIsWritten) {
     for (const char* name : {"android-21.vcf", "export.vcf", "invalid-utf8.vcf", "binary.vcf", "agent-21.vcf"})
         fs::copy_file(Fixtures + "/" + name, folder.Path(name));
     fs::copy(Fixtures + "/vdir", folder.Path("vdir"), fs::copy_options::recursive);
-    const auto before = Listing(folder.Path());
-    Read({folder.Path()});
-    EXPECT_EQ(Listing(folder.Path()), before);
+    const auto before = Listing(folder.Path().string());
+    Read({folder.Path().string()});
+    EXPECT_EQ(Listing(folder.Path().string()), before);
 }
 
 // Without a session bus nothing is started to stand in for one.
 class WithoutBusTest : public SourcesTest {
 protected:
     const ScopedEnv address{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
-    const ScopedEnv runtime{"XDG_RUNTIME_DIR", folder.Path()};
+    const ScopedEnv runtime{"XDG_RUNTIME_DIR", folder.Path().string()};
 };
 
 TEST_F(WithoutBusTest, ListedAddressBookIsAnError) {

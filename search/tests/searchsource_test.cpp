@@ -1,7 +1,7 @@
 #include "search/searchsource.h"
 
 #include "movable/fileerror.h"
-#include "names/scratchfolder.h"
+#include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,13 @@
 #include "scratchfolder.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 ScratchFolder::ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "talvani-contacts-XXXXXX").string();
+    std::string name = (fs::temp_directory_path() / "talvani-test-XXXXXX").string();
     if (::mkdtemp(name.data()) == nullptr)
         throw std::runtime_error("cannot make a folder under " + fs::temp_directory_path().string());
     path_ = name;
@@ -21,11 +19,11 @@ ScratchFolder::~ScratchFolder() {
 }
 
 std::string ScratchFolder::Path(std::string_view name) const {
-    return name.empty() ? path_ : path_ + "/" + std::string(name);
+    return name.empty() ? path_.string() : (path_ / name).string();
 }
 
 std::string ScratchFolder::Write(std::string_view name, std::string_view bytes) const {
-    std::string path = Path(name);
+    const std::string path = Path(name);
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
