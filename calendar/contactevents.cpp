@@ -1,7 +1,7 @@
 #include "calendar/contactevents.h"
 
 #include "calendar/eventuids.h"
-#include "movable/yearentries.h"
+#include "formats/yearentries.h"
 #include "names/commondays.h"
 #include "names/nameindex.h"
 

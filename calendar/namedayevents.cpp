@@ -1,8 +1,8 @@
 #include "calendar/namedayevents.h"
 
 #include "calendar/eventuids.h"
-#include "movable/joining.h"
-#include "movable/yearentries.h"
+#include "formats/joining.h"
+#include "formats/yearentries.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@ using namespace std::chrono;
 
 namespace {
 
-using FixedDays = std::map<month_day, std::vector<DayLine>>;
+using FixedDays = std::map<month_day, std::vector<LineOfDay>>;
 
 FixedDays FixedDaysOf(const std::vector<FixedLine>& fixed) {
     FixedDays days;
@@ -23,20 +23,20 @@ FixedDays FixedDaysOf(const std::vector<FixedLine>& fixed) {
 }
 
 // One day's fixed and movable lines in the order the notice gives them.
-std::vector<DayLine> JoinedLines(const std::vector<DatedEntry>& movable, const std::vector<DayLine>& fixed,
+std::vector<LineOfDay> JoinedLines(const std::vector<DatedEntry>& movable, const std::vector<LineOfDay>& fixed,
                                  const Commonness& commonness) {
     std::string fixedFile;
-    for (const DayLine& line : fixed)
+    for (const LineOfDay& line : fixed)
         fixedFile += line.FeastKey + line.Text + '\n';
     const std::string joined = JoinedNameDays(movable, fixedFile, commonness);
 
     std::vector<bool> placed(movable.size(), false);
-    std::vector<DayLine> lines;
+    std::vector<LineOfDay> lines;
     for (size_t start = 0; start < joined.size();) {
         const size_t end = std::min(joined.find('\n', start), joined.size());
         const std::string text = joined.substr(start + 4, end - start - 4);
         start = end + 1;
-        DayLine line{text, fixed.empty() ? std::string() : fixed.front().FeastKey};
+        LineOfDay line{text, fixed.empty() ? std::string() : fixed.front().FeastKey};
         for (size_t i = 0; i < movable.size(); ++i)
             if (!placed[i] && movable[i].Entry->Text == text) {
                 placed[i] = true;
@@ -48,7 +48,7 @@ std::vector<DayLine> JoinedLines(const std::vector<DatedEntry>& movable, const s
     return lines;
 }
 
-CalendarEvent DayEvent(std::string uid, sys_days day, const std::vector<DayLine>& lines, const FeastTable& feasts) {
+CalendarEvent DayEvent(std::string uid, sys_days day, const std::vector<LineOfDay>& lines, const FeastTable& feasts) {
     CalendarEvent event;
     event.Uid = std::move(uid);
     event.Day = day;
@@ -66,8 +66,8 @@ std::string FeastKeyOf(const MovableEntry& entry) {
     return entry.Date ? MonthDayText(*entry.Date) + "/" + offset : offset;
 }
 
-std::vector<DayLine> DayLinesOf(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable) {
-    std::vector<DayLine> lines;
+std::vector<LineOfDay> DayLinesOf(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable) {
+    std::vector<LineOfDay> lines;
     lines.reserve(fixed.size() + movable.size());
     for (const FixedLine& line : fixed)
         lines.push_back({line.Text, MonthDayText(line.Date)});
@@ -100,8 +100,8 @@ std::vector<CalendarEvent> NameDayEvents(const std::vector<FixedLine>& fixed, co
             const year_month_day date(day);
             const month_day monthDay = date.month() / date.day();
             const auto fixedOfDay = fixedDays.find(monthDay);
-            const std::vector<DayLine> lines =
-                JoinedLines(ofDay, fixedOfDay == fixedDays.end() ? std::vector<DayLine>() : fixedOfDay->second,
+            const std::vector<LineOfDay> lines =
+                JoinedLines(ofDay, fixedOfDay == fixedDays.end() ? std::vector<LineOfDay>() : fixedOfDay->second,
                             commonness);
             if (const auto uid = recurring.find(monthDay); uid != recurring.end()) {
                 CalendarEvent event = DayEvent(uid->second, day, lines, feasts);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "calendar/calendarevent.h"
-#include "calendar/feasttable.h"
-#include "movable/commonness.h"
-#include "movable/movableentry.h"
-#include "names/fixednamedays.h"
+#include "formats/feasttable.h"
+#include "formats/commonness.h"
+#include "formats/movableentry.h"
+#include "formats/fixednamedays.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ std::vector<CalendarEvent> NameDayEvents(const std::vector<FixedLine>& fixed,
                                          const Commonness& commonness, const FeastTable& feasts, YearSpan span);
 
 // The lines of name-day files with their days as feasts.dat names them.
-std::vector<DayLine> DayLinesOf(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable);
+std::vector<LineOfDay> DayLinesOf(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable);
 
 // The day of an entry as the movable table writes it: -43, +2, 0, 0423/+1,
 // 1226-1231/Sun.

@@ -1,6 +1,6 @@
 #include "calendar/namedayevents.h"
 
-#include "movable/movabletable.h"
+#include "formats/movabletable.h"
 
 #include <gtest/gtest.h>
 

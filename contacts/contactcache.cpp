@@ -4,7 +4,7 @@
 #include "contacts/readlimits.h"
 #include "contacts/regularfile.h"
 #include "contacts/userdirs.h"
-#include "platform/core/utf8scan.h"
+#include "base/utf8scan.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "contacts/readlimits.h"
 #include "contacts/regularfile.h"
 #include "contacts/userdirs.h"
-#include "platform/core/trimmed.h"
+#include "base/trimmed.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "contacts/vcardsplitter.h"
 
 #include "contacts/vcardline.h"
-#include "platform/core/trimmed.h"
+#include "base/trimmed.h"
 
 #include <algorithm>
 

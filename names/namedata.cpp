@@ -1,6 +1,6 @@
 #include "names/namedata.h"
 
-#include "movable/movabletable.h"
+#include "formats/movabletable.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "movable/movableentry.h"
-#include "names/fixednamedays.h"
-#include "names/namestable.h"
+#include "formats/movableentry.h"
+#include "formats/fixednamedays.h"
+#include "formats/namestable.h"
 #include "names/twelvemonths.h"
 
 #include <chrono>

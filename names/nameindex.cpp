@@ -1,7 +1,7 @@
 #include "names/nameindex.h"
 
 #include "names/editdistance.h"
-#include "platform/core/trimmed.h"
+#include "base/trimmed.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "names/namestable.h"
+#include "formats/namestable.h"
 #include "names/spelling.h"
 #include "names/twelvemonths.h"
 

@@ -1,7 +1,7 @@
 #include "names/spelling.h"
 
 #include "names/soundkey.h"
-#include "platform/core/utf8scan.h"
+#include "base/utf8scan.h"
 
 #include <limits>
 #include <stdexcept>

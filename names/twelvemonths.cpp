@@ -1,6 +1,6 @@
 #include "names/twelvemonths.h"
 
-#include "movable/yearentries.h"
+#include "formats/yearentries.h"
 
 #include <algorithm>
 

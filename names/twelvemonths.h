@@ -1,7 +1,7 @@
 #pragma once
 
-#include "movable/movableentry.h"
-#include "names/fixednamedays.h"
+#include "formats/movableentry.h"
+#include "formats/fixednamedays.h"
 
 #include <chrono>
 #include <string>

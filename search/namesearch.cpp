@@ -1,7 +1,7 @@
 #include "search/namesearch.h"
 
 #include "names/commondays.h"
-#include "names/linefeast.h"
+#include "formats/linefeast.h"
 #include "platform/core/weekdaydate.h"
 #include "search/searchquery.h"
 

@@ -1,6 +1,6 @@
 #include "search/searchquery.h"
 
-#include "platform/core/utf8scan.h"
+#include "base/utf8scan.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "search/searchsource.h"
 
 #include "contacts/contactcache.h"
-#include "movable/fileerror.h"
+#include "base/fileerror.h"
 
 namespace fs = std::filesystem;
 

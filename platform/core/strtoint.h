@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/trystrtoint.h"
+#include "base/trystrtoint.h"
 
 #include <QString>
 #include <cstdint>

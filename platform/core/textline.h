@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/utf8scan.h"
+#include "base/utf8scan.h"
 
 #include <QString>
 #include <string_view>

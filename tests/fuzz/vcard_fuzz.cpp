@@ -5,7 +5,7 @@
 #include "contacts/contactname.h"
 #include "contacts/readlimits.h"
 #include "contacts/vcardtext.h"
-#include "platform/core/utf8scan.h"
+#include "base/utf8scan.h"
 
 #include <cstdint>
 #include <cstdlib>

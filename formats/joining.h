@@ -1,0 +1,20 @@
+#pragma once
+
+#include "formats/commonness.h"
+#include "formats/yearentries.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The user's name-day file with the movable lines merged in, as the login
+// start gives it to Talvani. On each day a movable line goes before the
+// first of the user's lines of that day that is no commoner (so the
+// commonest name of the day leads and a feast with no names never goes
+// before names), and the user's own lines keep their order. Where Talvani
+// would stop reading the user's file (a Ctrl-Z, a date that is not a
+// number), the movable lines not yet placed come first, so nothing in the
+// user's file can hide them; from there on the user's bytes follow as
+// they are, and Talvani reports the error as before.
+std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_view userFile,
+                           const Commonness& commonness);

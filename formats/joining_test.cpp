@@ -1,0 +1,134 @@
+#include "formats/joining.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace std::chrono;
+
+namespace {
+
+const Commonness Common({"Γεώργιος", "Κωνσταντίνος", "Ελένη", "Αναστάσιος", "Ειρήνη"});
+
+struct Movable {
+    month_day Date;
+    const char* Text;
+};
+
+std::string Joined(const std::vector<Movable>& movable, std::string_view user) {
+    std::deque<MovableEntry> entries;
+    std::vector<DatedEntry> dated;
+    for (const Movable& m : movable) {
+        entries.push_back({0, std::nullopt, m.Text, 1, std::nullopt});
+        dated.push_back({sys_days(2027y / m.Date), &entries.back()});
+    }
+    return JoinedNameDays(dated, user, Common);
+}
+
+TEST(JoinedNameDays, CommonestFirstAndTheUsersOrderKept) {
+    struct Case {
+        const char* Name;
+        std::vector<Movable> Lines;
+        std::string User;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"a commoner movable name leads",
+         {{May / 5, "Αναστάσιος, Λάμπρος (Πάσχα)"}},
+         "0505Ειρήνη (Αγίας Ειρήνης)\n",
+         "0505Αναστάσιος, Λάμπρος (Πάσχα)\n0505Ειρήνη (Αγίας Ειρήνης)\n"},
+        {"a commoner user name stays first, feasts stay last",
+         {{May / 21, "Φωτεινή (Σαμαρείτιδος)"}},
+         "0521Κωνσταντίνος, Ελένη\n0521(Αγίων Πατέρων)\n",
+         "0521Κωνσταντίνος, Ελένη\n0521Φωτεινή (Σαμαρείτιδος)\n0521(Αγίων Πατέρων)\n"},
+        {"the line's commonest name counts, wherever it stands",
+         {{May / 21, "Φωτεινή, Ελένη"}},
+         "0521Ειρήνη\n",
+         "0521Φωτεινή, Ελένη\n0521Ειρήνη\n"},
+        {"a feast with no names comes after every name of the day",
+         {{May / 3, "(Δευτέρα του Πάσχα)"}, {May / 3, "Γεώργιος (Αγίου Γεωργίου)"}},
+         "0503Τιμόθεος, Μαύρα\n0504Πελαγία\n",
+         "0503Γεώργιος (Αγίου Γεωργίου)\n0503Τιμόθεος, Μαύρα\n0504Πελαγία\n0503(Δευτέρα του Πάσχα)\n"},
+        {"movable lines of a day that no user line takes: commonest first",
+         {{May / 3, "(Δευτέρα του Πάσχα)"}, {May / 3, "Λάμπρος"}, {May / 3, "Γεώργιος"}},
+         "0101x\n",
+         "0101x\n0503Γεώργιος\n0503Λάμπρος\n0503(Δευτέρα του Πάσχα)\n"},
+        {"the user's own order is kept even where it is not commonest first",
+         {{May / 5, "Κωνσταντίνος"}},
+         "0505Ειρήνη\n0505Γεώργιος\n",
+         "0505Κωνσταντίνος\n0505Ειρήνη\n0505Γεώργιος\n"},
+        {"names off the list: the movable line first",
+         {{April / 11, "Λάζαρος"}},
+         "0411Αντίπας\n",
+         "0411Λάζαρος\n0411Αντίπας\n"},
+        {"a movable feast goes before the user's feast of the day",
+         {{April / 11, "(Σάββατο του Λαζάρου)"}},
+         "0411(Αγίου Αντύπα)\n",
+         "0411(Σάββατο του Λαζάρου)\n0411(Αγίου Αντύπα)\n"},
+        {"other days, blank lines and comments of the user untouched",
+         {{June / 1, "Τριάδα"}},
+         "\n0505Ειρήνη\n   \n",
+         "\n0505Ειρήνη\n   \n0601Τριάδα\n"},
+        {"dates as Talvani reads them; CR LF and Windows-1253 pass as they are",
+         {{May / 5, "Ειρήνη"}},
+         " 5 5\xe5\r\n0\r505x\n",
+         "0505Ειρήνη\n 5 5\xe5\r\n0\r505x\n"},
+        {"a last line without its end gets one before what follows",
+         {{May / 5, "(Πάσχα)"}},
+         "0505Ειρήνη",
+         "0505Ειρήνη\n0505(Πάσχα)\n"},
+        {"an empty file of the user's",
+         {{May / 5, "Αναστάσιος"}},
+         "",
+         "0505Αναστάσιος\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Joined(c.Lines, c.User), c.Expected);
+    }
+}
+
+// Where Talvani stops reading, nothing placed after it would be seen.
+TEST(JoinedNameDays, NothingInTheUsersFileHidesTheMovableLines) {
+    struct Case {
+        const char* Name;
+        std::string User;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"Ctrl-Z", "0101a\n\x1a" "0505Ειρήνη (after the end)\n",
+         "0101a\n0505Αναστάσιος\n0505(Πάσχα)\n\x1a" "0505Ειρήνη (after the end)\n"},
+        {"a month that is not a number", "0505Ειρήνη\n1a05bad\n0505(Αγίων)\n",
+         "0505Αναστάσιος\n0505Ειρήνη\n0505(Πάσχα)\n1a05bad\n0505(Αγίων)\n"},
+        {"a line too short for its day", "0505Ειρήνη\n05\n",
+         "0505Αναστάσιος\n0505Ειρήνη\n0505(Πάσχα)\n05\n"},
+        {"an error on the first line", "x\n0505Ειρήνη\n",
+         "0505Αναστάσιος\n0505(Πάσχα)\nx\n0505Ειρήνη\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Joined({{May / 5, "Αναστάσιος"}, {May / 5, "(Πάσχα)"}}, c.User), c.Expected);
+    }
+}
+
+TEST(Commonness, RanksTheLinesCommonestName) {
+    struct Case {
+        const char* Text;
+        size_t Rank;
+    };
+    const Case cases[] = {
+        {"Γεώργιος, Γεωργία (Αγίου Γεωργίου)", 0},
+        {"Φωτεινή,Ελένη", 2},
+        {"  Ειρήνη  ", 4},
+        {"Λάζαρος (Σάββατο του Λαζάρου)", Common.Unlisted()},
+        {"(Ανάληψη, Γεώργιος)", Common.FeastOnly()},
+        {"  (Πεντηκοστή)", Common.FeastOnly()},
+        {"", Common.FeastOnly()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Common.RankOf(c.Text), c.Rank);
+    }
+}
+
+}  // namespace

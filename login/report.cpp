@@ -1,7 +1,0 @@
-#include "login/report.h"
-
-#include <cstdio>
-
-void Report(const std::string& message) {
-    std::fputs(("talvani-login: " + message + '\n').c_str(), stderr);
-}

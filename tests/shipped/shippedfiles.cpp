@@ -1,0 +1,71 @@
+#include "shippedfiles.h"
+
+#include "lookup/entryfields.h"
+#include "lookup/namedaylines.h"
+#include "formats/movabletable.h"
+
+namespace {
+
+std::string ShippedPath(const char* file) {
+    return std::string(TALVANI_DATA_DIR) + "/" + file;
+}
+
+std::string Where(const char* file, size_t line) {
+    return std::string(file) + ":" + std::to_string(line);
+}
+
+bool IsComment(const std::string& line) {
+    return line.starts_with('#');
+}
+
+bool IsBlank(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+}  // namespace
+
+std::vector<ShippedEntry> NameDayFileEntries() {
+    const char* file = "menoli.dat";
+    std::vector<ShippedEntry> entries;
+    WalkNameDayFile(QByteArray::fromStdString(ShippedPath(file)), [&](size_t number, const TextLine& line) {
+        if (!line.IsBlank())
+            entries.push_back({Where(file, number), line.TextOfBytes(MonthPos, 2 * FieldBytes),
+                               EntryText(line)});
+    });
+    return entries;
+}
+
+std::vector<ShippedEntry> MovableTableEntries() {
+    const char* file = "movable.dat";
+    const std::string path = ShippedPath(file);
+    const std::vector<std::string> lines = ReadLines(path);
+    std::vector<ShippedEntry> entries;
+    for (const MovableEntry& entry : ReadMovableTable(path)) {
+        const std::string& line = lines.at(entry.Line - 1);
+        entries.push_back({Where(file, entry.Line),
+                           QString::fromStdString(line.substr(0, line.find_first_of(" \t"))),
+                           QString::fromStdString(entry.Text).left(MaxEntryChars)});
+    }
+    return entries;
+}
+
+QStringList NamesOf(const QString& text) {
+    QStringList names;
+    for (const QString& name : text.section(u'(', 0, 0).split(u',')) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty())
+            names << trimmed;
+    }
+    return names;
+}
+
+std::vector<TableRow> ReadShippedTable(const char* file) {
+    std::vector<TableRow> rows;
+    size_t number = 0;
+    for (const std::string& line : ReadLines(ShippedPath(file))) {
+        ++number;
+        if (!IsComment(line) && !IsBlank(line))
+            rows.push_back({Where(file, number), QString::fromStdString(line).split(u'\t')});
+    }
+    return rows;
+}

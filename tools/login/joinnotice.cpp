@@ -1,0 +1,81 @@
+#include "tools/login/joinnotice.h"
+
+#include "contacts/contactcache.h"
+#include "tools/login/contactsline.h"
+#include "tools/login/report.h"
+#include "formats/brokentable.h"
+#include "formats/commonness.h"
+#include "base/atomicwrite.h"
+#include "formats/joining.h"
+#include "formats/movabletable.h"
+#include "formats/yearentries.h"
+#include "formats/namedayfile.h"
+
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+namespace {
+
+struct Table {
+    std::vector<MovableEntry> Entries;
+    std::string Notice;  // for the notice when the installed table stood in; empty when not
+};
+
+Table ReadTable(const NoticeFiles& files) {
+    if (files.UserTable.empty())
+        return {ReadMovableTable(files.InstalledTable), {}};
+    try {
+        return {ReadMovableTable(files.UserTable), {}};
+    } catch (const FileError& error) {
+        Report(error.what());
+        Report("the installed table " + files.InstalledTable.string() + " is used in its place");
+        return {ReadMovableTable(files.InstalledTable), BrokenTableNotice(files.UserTable, error.Line())};
+    }
+}
+
+// Without the list the lines are still merged, the movable ones first.
+Commonness ReadCommonnessOrNone(const fs::path& fileName) {
+    try {
+        return ReadCommonness(fileName);
+    } catch (const FileError& error) {
+        Report(error.what());
+        return {};
+    }
+}
+
+// Only those who celebrate on one of the two days are kept of the cache,
+// which may hold thousands.
+std::vector<Contact> ReadContacts(const fs::path& cache, std::string_view days, year_month_day first) {
+    if (cache.empty())
+        return {};
+    const std::unordered_set<std::string> names[] = {NamesOfDay(days, MonthDay(sys_days(first))),
+                                                     NamesOfDay(days, MonthDay(sys_days(first) + std::chrono::days(1)))};
+    return ReadContactCache(Report, cache, [&](const Contact& contact) {
+        return Celebrates(contact, names[0]) || Celebrates(contact, names[1]);
+    });
+}
+
+}  // namespace
+
+bool JoinNotice(const NoticeFiles& files, year_month_day first, const fs::path& output) {
+    std::error_code error;
+    if (!fs::is_regular_file(files.Names, error))
+        return false;
+    try {
+        const Table table = ReadTable(files);
+        const std::string days = JoinedNameDays(EntriesOfTwelveMonthsFrom(table.Entries, first),
+                                                ReadNameDayFile(files.Names), ReadCommonnessOrNone(files.Commonest));
+        std::string joined = ContactsLines(ReadContacts(files.Contacts, days, first), days, first);
+        if (!table.Notice.empty())
+            joined += NameDayLine(sys_days(first), table.Notice) + '\n';
+        joined += days;
+        WriteFileAtomically(joined, output);
+        return true;
+    } catch (const FileError& failure) {
+        Report(failure.what());
+        return false;
+    }
+}

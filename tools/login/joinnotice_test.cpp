@@ -1,0 +1,120 @@
+#include "tools/login/joinnotice.h"
+#include "testfolder.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+namespace {
+
+// The shipped data as the installed files, a user's name days and table
+// beside them.
+class JoinNoticeTest : public TestFolder {
+protected:
+    NoticeFiles Files(const char* table = nullptr) const {
+        return {
+            .Names = Write("menoli.dat", "0502Δικός μου\n1205Σάββας\n"),
+            .UserTable = table != nullptr ? Write("movable.dat", table) : fs::path(),
+            .InstalledTable = fs::path(TALVANI_DATA_DIR) / "movable.dat",
+            .Commonest = fs::path(TALVANI_DATA_DIR) / "commonest.dat",
+        };
+    }
+    std::string FirstLine() const {
+        const std::string joined = Read("joined.dat");
+        return joined.substr(0, joined.find('\n'));
+    }
+};
+
+const year_month_day Easter2027 = 2027y / May / 2;
+
+TEST_F(JoinNoticeTest, TheMovableLinesMergedIn) {
+    struct Case {
+        const char* Name;
+        const char* Table;  // the user's; nullptr: none
+        const char* FirstLine;
+        bool InstalledLines;
+    };
+    const Case cases[] = {
+        {"the installed table", nullptr, "0502Αναστάσιος, Αναστασία, Τάσος, Ανέστης", true},
+        {"the user's table", "0 Δικό μου Πάσχα\n", "0502Δικό μου Πάσχα", false},
+        {"a broken table of the user's: the installed one stands in, and the notice says so",
+         "0 Δικό μου Πάσχα\n+7x Θωμάς\n", "0502movable.dat, γραμμή 2: λάθος", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(JoinNotice(Files(c.Table), Easter2027, Path("joined.dat")));
+        const std::string joined = Read("joined.dat");
+        EXPECT_EQ(FirstLine(), c.FirstLine);
+        EXPECT_EQ(joined.find("0502Αναστάσιος") != std::string::npos, c.InstalledLines);
+        EXPECT_NE(joined.find("0502Δικός μου\n"), std::string::npos);
+        EXPECT_NE(joined.find("\n1205Σάββας\n"), std::string::npos);
+    }
+}
+
+TEST_F(JoinNoticeTest, NothingWrittenWhenTheMovableLinesCannotBeHad) {
+    struct Case {
+        const char* Name;
+        // Spoils files and gives where the joined file is to go.
+        fs::path (*Spoil)(NoticeFiles& files, const fs::path& dir);
+    };
+    const Case cases[] = {
+        {"a broken installed table",
+         [](NoticeFiles& f, const fs::path& dir) {
+             f.InstalledTable = dir / "installed.dat";
+             std::ofstream{f.InstalledTable} << "+7x broken\n";
+             return dir / "joined.dat";
+         }},
+        {"no installed table",
+         [](NoticeFiles& f, const fs::path& dir) {
+             f.InstalledTable = dir / "missing";
+             return dir / "joined.dat";
+         }},
+        {"name days that are a folder",
+         [](NoticeFiles& f, const fs::path& dir) {
+             f.Names = dir;
+             return dir / "joined.dat";
+         }},
+        {"name days that are a broken link",
+         [](NoticeFiles& f, const fs::path& dir) {
+             f.Names = dir / "link";
+             fs::create_symlink("nowhere", f.Names);
+             return dir / "joined.dat";
+         }},
+        {"no folder to write in", [](NoticeFiles&, const fs::path& dir) { return dir / "missing" / "joined.dat"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NoticeFiles files = Files();
+        const fs::path output = c.Spoil(files, dir_);
+        EXPECT_FALSE(JoinNotice(files, Easter2027, output));
+        EXPECT_FALSE(fs::exists(output));
+        fs::remove(Path("link"));
+    }
+}
+
+// Each of the two days opens with its contacts, before the word of a
+// broken table; the days after have none.
+TEST_F(JoinNoticeTest, TheContactsLineFirstOfEachDay) {
+    NoticeFiles files = Files("0 Δικό μου Πάσχα\n+7x Θωμάς\n");
+    files.Contacts = Write("contacts", "Τάσος\tΤάσος Π.\tΑναστάσιος\n"
+                                       "Γιώργος\tΓιώργος Κ.\tΓεώργιος\n"
+                                       "Σάββας\tΣάββας Μ.\tΣάββας\n");
+    ASSERT_TRUE(JoinNotice(files, Easter2027, Path("joined.dat")));
+    const std::string joined = Read("joined.dat");
+    EXPECT_TRUE(joined.starts_with("0502★ Τάσος Π.\n"
+                                   "0503★ Γιώργος Κ.\n"
+                                   "0502movable.dat, γραμμή 2: λάθος\n"
+                                   "0502Αναστάσιος"))
+        << joined.substr(0, 200);
+    EXPECT_EQ(joined.find("Σάββας Μ."), std::string::npos);
+}
+
+// Without the commonness list the movable lines still come, first.
+TEST_F(JoinNoticeTest, WithoutTheCommonnessList) {
+    NoticeFiles files = Files();
+    files.Commonest = Path("missing");
+    ASSERT_TRUE(JoinNotice(files, Easter2027, Path("joined.dat")));
+    EXPECT_TRUE(FirstLine().starts_with("0502"));
+    EXPECT_NE(Read("joined.dat").find("0502Δικός μου\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "base/installation.h"
+#include "tools/login/logincommand.h"
+#include "tools/login/loginstart.h"
+#include "tools/login/userfolders.h"
+#include "base/today.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    const Installation installation = InstallationOf(RunningProgram(argc > 0 ? argv[0] : "talvani-login"));
+    const UserFolders folders = UserFoldersOf([](const char* name) { return std::getenv(name); });
+    return LoginStart(ParseLoginCommand(arguments), installation, folders, LocalToday());
+}

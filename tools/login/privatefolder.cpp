@@ -1,0 +1,31 @@
+#include "tools/login/privatefolder.h"
+
+#include "tools/login/report.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace fs = std::filesystem;
+
+std::optional<PrivateFolder> PrivateFolder::Make(const fs::path& parent) {
+    std::string name = (parent / "talvani.XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+        Report("cannot make a folder in " + parent.string() + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    return PrivateFolder(name);
+}
+
+PrivateFolder::PrivateFolder(fs::path path) : path_(std::move(path)) {}
+
+PrivateFolder::PrivateFolder(PrivateFolder&& other) noexcept : path_(std::move(other.path_)) {
+    other.path_.clear();
+}
+
+PrivateFolder::~PrivateFolder() {
+    std::error_code error;
+    if (!path_.empty())
+        fs::remove_all(path_, error);
+}

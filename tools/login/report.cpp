@@ -1,0 +1,7 @@
+#include "tools/login/report.h"
+
+#include <cstdio>
+
+void Report(const std::string& message) {
+    std::fputs(("talvani-login: " + message + '\n').c_str(), stderr);
+}

@@ -1,0 +1,75 @@
+#include "tools/login/talvanirun.h"
+#include "testfolder.h"
+
+#include <csignal>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// talvani as a child, run by a stand-in script in the folder "run".
+class RunTalvaniTest : public TestFolder {
+protected:
+    void SetUp() override {
+        TestFolder::SetUp();
+        fs::create_directory(Path("run"));
+    }
+    fs::path StandIn(const std::string& script) const {
+        const fs::path program = Write("talvani", "#!/bin/sh\n" + script);
+        fs::permissions(program, fs::perms::owner_all);
+        return program;
+    }
+};
+
+TEST_F(RunTalvaniTest, InTheFolderWithTheArgumentsGivingTheStatus) {
+    struct Case {
+        const char* Name;
+        const char* Script;  // nullptr: no program
+        const char* Folder;
+        int Status;
+        const char* Seen;  // what the stand-in wrote
+    };
+    const Case cases[] = {
+        {"folder and arguments", "echo \"$(basename \"$(pwd -P)\") $*\" >../seen", "run", 0, "run 500 x\n"},
+        {"an exit status", "exit 3", "run", 3, ""},
+        {"ended by a signal", "kill -KILL $$", "run", 128 + SIGKILL, ""},
+        {"no program", nullptr, "run", 127, ""},
+        {"no folder", "echo ran >seen", "missing", 126, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove(Path("seen"));
+        fs::remove(Path("talvani"));
+        const fs::path program = c.Script != nullptr ? StandIn(c.Script) : Path("talvani");
+        HeldSignals held;
+        EXPECT_EQ(RunTalvani(program, Path(c.Folder), {"500", "x"}, held), c.Status);
+        EXPECT_EQ(Read("seen"), c.Seen);
+    }
+}
+
+// A TERM that comes while talvani runs goes on to it, and the start ends
+// as a script that traps it.
+TEST_F(RunTalvaniTest, EndingSignalsPassedOn) {
+    const fs::path program = StandIn("trap 'echo TERM >../seen; exit 5' TERM\n"
+                                     "kill -TERM $PPID\n"
+                                     "while :; do sleep 0.05; done\n");
+    {
+        HeldSignals held;
+        EXPECT_EQ(RunTalvani(program, Path("run"), {}, held), 128 + SIGTERM);
+    }
+    EXPECT_EQ(Read("seen"), "TERM\n");
+    sigset_t blocked;
+    sigprocmask(SIG_SETMASK, nullptr, &blocked);
+    EXPECT_FALSE(sigismember(&blocked, SIGTERM)) << "TERM still held";
+}
+
+// One that came before talvani is run ends the start, talvani not run.
+TEST_F(RunTalvaniTest, AnEndingSignalBeforeEndsTheStart) {
+    HeldSignals held;
+    ::kill(::getpid(), SIGTERM);
+    EXPECT_EQ(RunTalvani(StandIn("echo ran >../seen"), Path("run"), {}, held), 128 + SIGTERM);
+    EXPECT_FALSE(fs::exists(Path("seen")));
+}
+
+}  // namespace

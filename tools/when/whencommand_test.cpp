@@ -1,0 +1,57 @@
+#include "tools/when/whencommand.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct CommandCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Names names;
+    std::optional<year_month_day> from;
+    bool help;
+    const char* error;
+    bool contacts = false;
+};
+
+const CommandCase CommandCases[] = {
+    {"OneName", {"katerina"}, {"katerina"}, std::nullopt, false, ""},
+    {"SeveralNames", {"Γιώργος", "Kate"}, {"Γιώργος", "Kate"}, std::nullopt, false, ""},
+    {"From", {"--from", "2027-03-01", "Άννα"}, {"Άννα"}, 2027y / March / 1, false, ""},
+    {"FromAfterTheNames", {"Άννα", "--from", "2028-02-29"}, {"Άννα"}, 2028y / February / 29, false, ""},
+    {"EmptyNameIsAName", {""}, {""}, std::nullopt, false, ""},
+    {"DashesEndTheOptions", {"--", "--from"}, {"--from"}, std::nullopt, false, ""},
+    {"Help", {"--help"}, {}, std::nullopt, true, ""},
+    {"ShortHelp", {"-h", "Άννα"}, {"Άννα"}, std::nullopt, true, ""},
+    {"NoName", {}, {}, std::nullopt, false, "give at least one NAME"},
+    {"OnlyFrom", {"--from", "2027-03-01"}, {}, 2027y / March / 1, false, "give at least one NAME"},
+    {"FromWithoutValue", {"Άννα", "--from"}, {"Άννα"}, std::nullopt, false, "'--from' needs a value"},
+    {"NoSuchDay", {"--from", "2027-02-29", "Άννα"}, {"Άννα"}, std::nullopt, false,
+     "'2027-02-29' is not a day YYYY-MM-DD from 1583 to 4099"},
+    {"NotADate", {"--from", "27-3-1", "Άννα"}, {"Άννα"}, std::nullopt, false,
+     "'27-3-1' is not a day YYYY-MM-DD from 1583 to 4099"},
+    {"YearOutOfRange", {"--from", "1582-12-31", "Άννα"}, {"Άννα"}, std::nullopt, false,
+     "'1582-12-31' is not a day YYYY-MM-DD from 1583 to 4099"},
+    {"UnknownOption", {"--to", "Άννα"}, {"Άννα"}, std::nullopt, false, "unknown option '--to'"},
+    {"Contacts", {"--contacts"}, {}, std::nullopt, false, "", true},
+    {"ContactsFrom", {"--from", "2027-03-01", "--contacts"}, {}, 2027y / March / 1, false, "", true},
+    {"ContactsAndNames", {"--contacts", "Άννα"}, {"Άννα"}, std::nullopt, false, "give NAMEs or --contacts, not both",
+     true},
+};
+
+TEST(WhenCommand, ReadsTheArguments) {
+    for (const CommandCase& c : CommandCases) {
+        const WhenCommand command = ParseWhenCommand(c.arguments);
+        EXPECT_EQ(command.Names, c.names) << c.name;
+        EXPECT_EQ(command.From, c.from) << c.name;
+        EXPECT_EQ(command.Help, c.help) << c.name;
+        EXPECT_EQ(command.Error, c.error) << c.name;
+        EXPECT_EQ(command.Contacts, c.contacts) << c.name;
+    }
+}
+
+}  // namespace

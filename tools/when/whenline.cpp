@@ -1,0 +1,5 @@
+#include "tools/when/whenline.h"
+
+std::string WhenLine(const NameDay& day, const FormatSettings& names) {
+    return IsoDateOf(day.Day) + "  " + WeekdayAndDate(day.Day, names) + "  " + day.Line;
+}

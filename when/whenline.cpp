@@ -1,5 +1,0 @@
-#include "when/whenline.h"
-
-std::string WhenLine(const NameDay& day, const FormatSettings& names) {
-    return IsoDateOf(day.Day) + "  " + WeekdayAndDate(day.Day, names) + "  " + day.Line;
-}
