@@ -15,7 +15,7 @@ for f in menoli.dat movable.dat names.dat latin.dat feasts.dat commonest.dat; do
     cp "$2/$f" "$scratch/usr/share/talvani/$f"
 done
 program=$scratch/usr/bin/talvani-calendar
-installed=$scratch/usr/bin/../share/talvani
+installed=$scratch/usr/share/talvani
 user=$scratch/home/.local/share/talvani
 
 # run EXPECTED_STATUS ARGS...: the output in $scratch/out and $scratch/err.

@@ -108,7 +108,7 @@ printf '+7x Θωμάς\n' >"$user/movable.dat"
 run 0 --from 2027-01-01 Thomas
 has_line out "2027-05-09  Κυριακή 9 Μαΐου  Θωμάς, Θωμαΐς (Κυριακή του Θωμά)"
 has_line err "$user/movable.dat:1: error: '+7x' is not a number of days from -80 to +80"
-has_line err "$user/movable.dat: note: $scratch/usr/bin/../share/talvani/movable.dat is read in its place"
+has_line err "$user/movable.dat: note: $scratch/usr/share/talvani/movable.dat is read in its place"
 rm -r "$user"
 
 # The user's contacts, read from the sources list: the calendar names
@@ -131,4 +131,4 @@ rm -r "$user" "$scratch/home/.config"
 # Installed data that cannot be read: status 3.
 rm "$scratch/usr/share/talvani/latin.dat"
 run 3 --from 2027-01-01 katerina
-has_line err "$scratch/usr/bin/../share/talvani/latin.dat: error: cannot be read: No such file or directory"
+has_line err "$scratch/usr/share/talvani/latin.dat: error: cannot be read: No such file or directory"
