@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+using namespace talvani;
+
 int main(int argc, char* argv[]) {
     PreferX11UnderWayland();
     if (const std::string problem = UnreachableDisplay(); !problem.empty()) {

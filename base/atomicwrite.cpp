@@ -9,6 +9,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& fileName, const char* what) {
@@ -48,3 +50,5 @@ void WriteFileAtomically(std::string_view bytes, const std::string& output, cons
         throw;
     }
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 // Writes bytes to output: first under a temporary name beside
 // it, readable by the owner alone, then renamed, so that a reader never
 // sees half a file and a link planted at the temporary name is never
@@ -12,3 +14,5 @@
 // program meanwhile. beforeRename lets a test act in between.
 void WriteFileAtomically(std::string_view bytes, const std::string& output,
                      const std::function<void()>& beforeRename = {});
+
+}  // namespace talvani

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -129,3 +131,5 @@ TEST_F(WriteFileAtomicallyTest, PutsBackTheSignalHandlers) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+namespace talvani {
+
 // Closes the descriptor when it goes.
 class FileDescriptor {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     int fd_;
 };
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace talvani {
+
 // A file that cannot be used, worded as "FILE:LINE: error: message" for a
 // line of the table, "FILE: error: message" for a file as a whole. The
 // name and the quoted line may hold any byte, a NUL among them, which
@@ -20,3 +22,5 @@ public:
 private:
     size_t line_;
 };
+
+}  // namespace talvani

@@ -1,5 +1,7 @@
 #include "base/installation.h"
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 Installation InstallationOf(const fs::path& program) {
@@ -22,3 +24,5 @@ Installation RunningInstallation(const char* argv0) {
 fs::path InstalledDataFolder(const char* argv0) {
     return RunningInstallation(argv0).Share;
 }
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace talvani {
+
 // Where this copy of Talvani keeps its files, found from the running
 // program's own place, so that a copy installed under any prefix runs its
 // own programs on its own data, whatever PATH holds.
@@ -25,3 +27,5 @@ Installation RunningInstallation(const char* argv0);
 
 // The installed data folder of the running program.
 std::filesystem::path InstalledDataFolder(const char* argv0);
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -37,3 +39,5 @@ TEST(RunningProgram, ItsOwnPathWhateverItWasCalled) {
 }
 
 }  // namespace
+
+}  // namespace talvani

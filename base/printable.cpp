@@ -2,6 +2,8 @@
 
 #include "base/utf8scan.h"
 
+namespace talvani {
+
 namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -43,3 +45,5 @@ std::string PrintableText(std::string_view bytes) {
     }
     return shown;
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace talvani {
+
 namespace {
 
 struct PrintableCase {
@@ -39,3 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintableTable, testing::ValuesIn(PrintableCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace talvani

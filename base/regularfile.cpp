@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace talvani {
+
 namespace {
 
 constexpr char NotRegular[] = "not a regular file";
@@ -62,3 +64,5 @@ std::string ReadRegularFile(const std::string& fileName, size_t maxBytes) {
         bytes.append(buffer, static_cast<size_t>(got));
     }
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,3 +69,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadRegularFileTable, testing::ValuesIn(ReadCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace talvani

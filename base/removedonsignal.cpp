@@ -8,6 +8,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace {
 
 // Only these two are touched by the handler: set before it can run, and
@@ -68,3 +70,5 @@ int RemovedOnSignal::Create(std::string& nameTemplate) {
     errno = createError;
     return fd;
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+namespace talvani {
+
 // While one lives, SIGTERM, SIGINT and SIGHUP (kill, Ctrl-C, the end of the
 // session) first remove the file it has created and then end the program
 // as they would have, so that a join cut short leaves no half-written file
@@ -27,3 +29,5 @@ private:
     static constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
     struct sigaction previous_[std::size(Signals)] {};
 };
+
+}  // namespace talvani

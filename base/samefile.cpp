@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+namespace talvani {
+
 std::optional<InputFile> InputAtOutput(const std::string& output, const std::vector<InputFile>& inputs) {
     struct stat out {};
     if (::stat(output.c_str(), &out) != 0)
@@ -13,3 +15,5 @@ std::optional<InputFile> InputAtOutput(const std::string& output, const std::vec
     }
     return std::nullopt;
 }
+
+}  // namespace talvani

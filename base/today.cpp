@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 year_month_day LocalToday() {
@@ -11,3 +13,5 @@ year_month_day LocalToday() {
     return {year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
             day(static_cast<unsigned>(local.tm_mday))};
 }
+
+}  // namespace talvani

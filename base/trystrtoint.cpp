@@ -1,5 +1,7 @@
 #include "base/trystrtoint.h"
 
+namespace talvani {
+
 namespace {
 
 int DigitValue(char c, int base) {
@@ -46,3 +48,5 @@ bool TryStrToInt(std::string_view text, int32_t& value) {
     value = static_cast<int32_t>(negative ? -magnitude : magnitude);
     return true;
 }
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace talvani {
+
 namespace {
 
 Utf8State StartOf(unsigned char b) {
@@ -56,3 +58,5 @@ Utf8State Utf8Scan(Utf8State state, std::string_view bytes) {
     }
     return state;
 }
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace talvani {
+
 // Streaming UTF-8 validation: feed the bytes of a text piece by piece,
 // starting from Utf8Accept; the text is valid UTF-8 when the state after
 // the last piece is Utf8Accept. Any invalid byte leads to Utf8Reject,
@@ -20,3 +22,5 @@ enum Utf8State : uint8_t {
 };
 
 Utf8State Utf8Scan(Utf8State state, std::string_view bytes);
+
+}  // namespace talvani

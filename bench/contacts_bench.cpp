@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -116,3 +118,5 @@ void ReadPhoneExport(benchmark::State& state) {
 BENCHMARK(ReadPhoneExport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 namespace {
 
 constexpr int Lines = 1'000'000;
@@ -96,3 +98,5 @@ void ResetPeakRss() {
     // Linux resets the high-water mark on "5"; elsewhere the peak just stays.
     std::ofstream("/proc/self/clear_refs") << "5";
 }
+
+}  // namespace talvani

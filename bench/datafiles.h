@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 
+namespace talvani {
+
 // Writes a large name-day file: 1,000,000 CR LF lines of "MMDD" and Greek
 // names, about 58 bytes a line, dated across the whole year in order.
 // The same bytes every time.
@@ -16,3 +18,5 @@ void WriteLongLineFile(const std::filesystem::path& path, size_t lineBytes);
 size_t PeakRss();
 // Starts the peak again from the memory resident now.
 void ResetPeakRss();
+
+}  // namespace talvani

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+using namespace talvani;
+
 namespace fs = std::filesystem;
 
 namespace {

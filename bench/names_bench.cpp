@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -52,3 +54,5 @@ BENCHMARK_CAPTURE(LookUpName, latin_by_sound, std::string("Yiorgos"))->Unit(benc
 BENCHMARK_CAPTURE(LookUpName, unknown, std::string("Kevin"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace talvani

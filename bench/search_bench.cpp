@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -55,3 +57,5 @@ BENCHMARK_CAPTURE(TypedSearch, surname, std::string("Παπαδ"))->Unit(benchma
 BENCHMARK_CAPTURE(TypedSearch, no_name_day, std::string("Kevin"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace talvani

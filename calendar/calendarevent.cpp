@@ -1,5 +1,7 @@
 #include "calendar/calendarevent.h"
 
+namespace talvani {
+
 using namespace std::chrono;
 
 std::string YearlyRule(month_day date) {
@@ -14,3 +16,5 @@ sys_days FirstDayOf(month_day date, year first) {
         ++y;
     return sys_days(y / date);
 }
+
+}  // namespace talvani

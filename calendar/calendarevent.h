@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace talvani {
+
 // A whole-day event of the calendar file, before it is written.
 struct CalendarEvent {
     // Made only from what the event is, so that a newer file imported over
@@ -37,3 +39,5 @@ std::string YearlyRule(std::chrono::month_day date);
 // day, which must be one that comes (date.ok()): 29 February in the first
 // leap year from it.
 std::chrono::sys_days FirstDayOf(std::chrono::month_day date, std::chrono::year first);
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <set>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -82,3 +84,5 @@ std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, c
     }
     return events;
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace talvani {
+
 // When a contact's name day is recalled: at a minute of the evening
 // before; none for no reminder.
 struct Reminder {
@@ -21,3 +23,5 @@ struct Reminder {
 // event of that day. A contact whose name finds no day has no event.
 std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, const NameFiles& files, YearSpan span,
                                          Reminder reminder);
+
+}  // namespace talvani

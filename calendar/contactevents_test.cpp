@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -104,3 +106,5 @@ TEST(ContactEvents, AContactTwiceGivesItsEventsOnce) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 std::string MonthDayText(month_day date) {
@@ -56,3 +58,5 @@ std::string ContactUid(const Contact& contact, month_day date) {
 std::string ContactUid(const Contact& contact, sys_days day) {
     return "contact-" + ContactHash(contact) + "-" + IsoDay(day) + UidDomain;
 }
+
+}  // namespace talvani

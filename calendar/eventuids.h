@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+namespace talvani {
+
 // The identities of the events: made only from what each event is.
 inline constexpr char UidDomain[] = "@talvani.github.io";
 
@@ -20,3 +22,5 @@ std::string DatedDayUid(std::chrono::sys_days day);
 // same from one run, or one computer, to the next.
 std::string ContactUid(const Contact& contact, std::chrono::month_day date);
 std::string ContactUid(const Contact& contact, std::chrono::sys_days day);
+
+}  // namespace talvani

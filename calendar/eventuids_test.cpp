@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -34,3 +36,5 @@ TEST(EventUids, AContactsAreTheSameOnEveryRunAndItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -92,3 +94,5 @@ std::string ICalendarText(const std::vector<CalendarEvent>& events, sys_seconds 
     std::free(text);
     return result;
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -110,3 +112,5 @@ TEST(ICalendarText, ControlCharactersAsBlanks) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <map>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -114,3 +116,5 @@ std::vector<CalendarEvent> NameDayEvents(const std::vector<FixedLine>& fixed, co
     }
     return events;
 }
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace talvani {
+
 // The events of the name days: each date of the name-day file that has
 // names recurs every year; each day of the span's years with movable
 // names is an event of that day, or, on a date that recurs, stands in for
@@ -24,3 +26,5 @@ std::vector<LineOfDay> DayLinesOf(const std::vector<FixedLine>& fixed, const std
 // The day of an entry as the movable table writes it: -43, +2, 0, 0423/+1,
 // 1226-1231/Sun.
 std::string FeastKeyOf(const MovableEntry& entry);
+
+}  // namespace talvani

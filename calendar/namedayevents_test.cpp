@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -132,3 +134,5 @@ TEST(NameDayEvents, TheMovableTablesOwnWayOfNamingADay) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -239,3 +241,5 @@ void ReadAddressBook(AddressBookUse use, const ReadLimits& limits, ContactCollec
         if (!contacts.Add(std::move(contact), AddressBookWhere, reporter))
             break;
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include "contacts/readlimits.h"
 #include "contacts/reporter.h"
 
+namespace talvani {
+
 // How the desktop's address book came to be read.
 enum class AddressBookUse {
     Listed,       // named in the sources list: its absence is an error
@@ -22,3 +24,5 @@ inline constexpr const char* AddressBookWhere = "eds";
 // limits.AddressBookTime: this returns by then whatever the services do,
 // with an error and none of their contacts.
 void ReadAddressBook(AddressBookUse use, const ReadLimits& limits, ContactCollector& contacts, Reporter& reporter);
+
+}  // namespace talvani

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(AddressBookHung, WithoutAListGivenUpInTime) {
 }
 
 }  // namespace
+
+}  // namespace talvani

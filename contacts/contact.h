@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // One of the user's contacts, as the notice lists it: both names are UTF-8,
 // one line each, without control characters, at most MaxNameChars long.
 struct Contact {
@@ -20,3 +22,5 @@ struct Contact {
 
     bool operator==(const Contact&) const = default;
 };
+
+}  // namespace talvani

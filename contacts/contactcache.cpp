@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace {
 
 constexpr mode_t PrivateFolder = 0700;
@@ -147,3 +149,5 @@ std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::st
     }
     return contacts;
 }
+
+}  // namespace talvani

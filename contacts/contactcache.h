@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // The contacts of the last complete read, kept so that the login start
 // can list them at once and read the sources again in the background.
 //
@@ -37,3 +39,5 @@ using ContactWanted = std::function<bool(const Contact&)>;
 // message, when there is no cache.
 std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::string& path = ContactCachePath(),
                                       const ContactWanted& wanted = {});
+
+}  // namespace talvani

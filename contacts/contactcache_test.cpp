@@ -13,6 +13,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -146,3 +148,5 @@ TEST_F(CacheTest, AFifoIsRefusedAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace talvani {
+
 ContactCollector::ContactCollector(size_t maxContacts) : maxContacts_(maxContacts) {}
 
 bool ContactCollector::Add(Contact contact, const std::string& where, Reporter& reporter) {
@@ -16,3 +18,5 @@ bool ContactCollector::Add(Contact contact, const std::string& where, Reporter& 
         contacts_.push_back(std::move(contact));
     return true;
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace talvani {
+
 // The contacts of one read, in the order found: a contact whose two names
 // are both those of one before it (the same person in two sources) is
 // kept once. Takes no more than a limit.
@@ -27,3 +29,5 @@ private:
     std::vector<Contact> contacts_;
     std::unordered_set<std::string> seen_;
 };
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include "contacts/readlimits.h"
 
+namespace talvani {
+
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -58,3 +60,5 @@ bool CleanName::WasCut() const {
 std::string_view FirstWord(std::string_view cleanName) {
     return cleanName.substr(0, cleanName.find(' '));
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 // A name made fit for one line of the notice and of the contact cache.
 struct CleanName {
     // Line breaks, tabs and other control characters, the no-break space
@@ -20,3 +22,5 @@ struct CleanName {
 
 // The first word of a clean name: up to its first blank.
 std::string_view FirstWord(std::string_view cleanName);
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct NameCase {
@@ -62,3 +64,5 @@ TEST(ContactName, FirstWord) {
 }
 
 }  // namespace
+
+}  // namespace talvani

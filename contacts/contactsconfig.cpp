@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 namespace {
 
 constexpr std::string_view AddressBookWord = "eds";
@@ -68,3 +70,5 @@ std::optional<std::vector<ContactSource>> ReadContactsConfig(const MessageSink& 
     Reporter(messages).Error(path, file.Problem());
     return std::nullopt;
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talvani {
+
 // Where the user's contacts are read from.
 struct ContactSource {
     enum class Kind {
@@ -36,3 +38,5 @@ std::vector<ContactSource> ParseContactsConfig(std::string_view text, const std:
 // when the file is there but cannot be read.
 std::optional<std::vector<ContactSource>> ReadContactsConfig(const MessageSink& messages,
                                                              const std::string& path = ContactsConfigPath());
+
+}  // namespace talvani

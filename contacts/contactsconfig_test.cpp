@@ -11,6 +11,8 @@
 #include <chrono>
 #include <sys/stat.h>
 
+namespace talvani {
+
 namespace {
 
 using Kind = ContactSource::Kind;
@@ -156,3 +158,5 @@ TEST_F(ConfigFileTest, ALargeFileIsNotAList) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include "contacts/readbudget.h"
 #include "contacts/vcardpath.h"
 
+namespace talvani {
+
 ContactRead ReadContacts(const MessageSink& messages, const ReadLimits& limits) {
     const auto sources = ReadContactsConfig(messages);
     if (!sources)
@@ -34,3 +36,5 @@ ContactRead ReadContactSources(const std::vector<ContactSource>& sources, const 
     }
     return {contacts.Take(), !reporter.Failed()};
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace talvani {
+
 // The user's contacts, read from the sources of the sources list
 // (contactsconfig.h) in its order: vCard files and folders of them, and
 // the desktop's address book. Read only; nothing is written. A source
@@ -24,3 +26,5 @@ ContactRead ReadContacts(const MessageSink& messages, const ReadLimits& limits =
 
 ContactRead ReadContactSources(const std::vector<ContactSource>& sources, const MessageSink& messages,
                                const ReadLimits& limits = {});
+
+}  // namespace talvani

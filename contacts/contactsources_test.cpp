@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,3 +210,5 @@ TEST_F(WithoutBusTest, UnlistedAddressBookIsNotMissed) {
 }
 
 }  // namespace
+
+}  // namespace talvani

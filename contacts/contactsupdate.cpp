@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 using namespace std::chrono;
 
@@ -99,3 +101,5 @@ bool ContactsUpdate::WaitFor(milliseconds limit) const {
             return false;
     }
 }
+
+}  // namespace talvani

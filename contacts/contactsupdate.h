@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace talvani {
+
 // How long a start with no cache yet waits for the first update.
 inline constexpr std::chrono::milliseconds FirstCacheWait{250};
 
@@ -32,3 +34,5 @@ private:
     explicit ContactsUpdate(int ended);
     int ended_;  // reads the end of the pipe that the update holds open until it ends
 };
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace talvani {
+
 // Owners for what GLib hands over, let go of as GLib wants.
 struct GObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -38,3 +40,5 @@ struct GVariantUnref {
     void operator()(GVariant* variant) const { g_variant_unref(variant); }
 };
 using GVariantPtr = std::unique_ptr<GVariant, GVariantUnref>;
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+namespace talvani {
+
 namespace {
 
 // The page's source with each run of blanks and line ends one blank.
@@ -47,3 +49,5 @@ TEST(ManualPage, GivesTheLimits) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+namespace talvani {
+
 namespace {
 
 // The parser's log domain.
@@ -45,3 +47,5 @@ void ParserWarnings::Warn(const char* text) const {
     const GCharPtr valid(g_utf8_make_valid(text != nullptr ? text : "", -1));
     reporter_.Warning(where_, "the vCard parser says: " + CleanName(valid.get()).Text);
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace talvani {
+
 // Evolution Data Server's vCard parser says what it finds wrong in a
 // vCard (an unknown ENCODING, a bad character in a name) through GLib's
 // log, which prints it on standard error. While one of these lives, what
@@ -23,3 +25,5 @@ private:
     Reporter& reporter_;
     const ParserWarnings* outer_;
 };
+
+}  // namespace talvani

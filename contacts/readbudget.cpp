@@ -1,5 +1,7 @@
 #include "contacts/readbudget.h"
 
+namespace talvani {
+
 bool ReadBudget::TakeEntry(const std::string& where, Reporter& reporter) {
     if (entries_ < limits_.MaxEntries) {
         ++entries_;
@@ -23,3 +25,5 @@ bool ReadBudget::TakeBytes(uint64_t bytes, const std::string& where, Reporter& r
     bytesReported_ = true;
     return false;
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace talvani {
+
 // What is left of a read's limits on files and bytes, across all sources.
 class ReadBudget {
 public:
@@ -26,3 +28,5 @@ private:
     bool entriesReported_ = false;
     bool bytesReported_ = false;
 };
+
+}  // namespace talvani

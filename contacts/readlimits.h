@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace talvani {
+
 // How much one reading of the contact sources may take, so that a wrong
 // entry in the sources list (a whole disk, a huge file, a server that does
 // not answer) costs a message and never an endless wait. Each reaches a
@@ -42,3 +44,5 @@ inline std::string SizeText(uint64_t bytes) {
         return std::to_string(bytes / KiB) + " KiB";
     return std::to_string(bytes) + " bytes";
 }
+
+}  // namespace talvani

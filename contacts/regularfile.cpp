@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace {
 
 std::string CannotRead() {
@@ -103,3 +105,5 @@ bool RegularFile::ReadAll(uint64_t maxBytes, std::string& bytes) {
         room = Step;
     }
 }
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace talvani {
+
 // A file read whole, only if it is a regular file (a link counts as what
 // it points to). It is looked at before it is opened and opened without
 // waiting (O_NONBLOCK), so that a FIFO, a device or a socket named by
@@ -32,3 +34,5 @@ private:
     bool missing_ = false;
     std::string problem_;
 };
+
+}  // namespace talvani

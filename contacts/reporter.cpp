@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace talvani {
+
 Reporter::Reporter(MessageSink sink) : sink_(std::move(sink)) {}
 
 void Reporter::Error(const std::string& where, const std::string& text) {
@@ -25,3 +27,5 @@ void Reporter::Relay(const std::vector<std::string>& messages, bool failed) {
 std::string AtLine(const std::string& file, size_t line) {
     return file + ":" + std::to_string(line);
 }
+
+}  // namespace talvani

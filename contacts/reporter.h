@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // Where the reading of contacts says what it skipped, cut or repaired: one
 // message a call, without a line end or the program's name, which the
 // caller puts in front ("talvani: " + message). Nothing is printed by the
@@ -32,3 +34,5 @@ private:
 
 // WHERE for a line of a file: "FILE:LINE".
 std::string AtLine(const std::string& file, size_t line);
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 bool IsAbsolute(const char* path) {
@@ -41,3 +43,5 @@ std::string ConfigHome() {
 std::string CacheHome() {
     return XdgHome("XDG_CACHE_HOME", ".cache");
 }
+
+}  // namespace talvani

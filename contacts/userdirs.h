@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace talvani {
+
 // The user's folders, as the XDG base directory rules give them: a
 // variable that is unset, empty or not an absolute path is ignored and
 // the usual place under the home folder taken instead.
@@ -13,3 +15,5 @@ std::string HomeFolder();
 std::string ConfigHome();
 // $XDG_CACHE_HOME, or ~/.cache.
 std::string CacheHome();
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 
 #include <glib.h>
 
+namespace talvani {
+
 bool ConvertCharset(std::string& line) {
     const VCardLine property(line);
     const std::string charset(property.Param("CHARSET"));
@@ -18,3 +20,5 @@ bool ConvertCharset(std::string& line) {
     line = property.With("CHARSET", ok ? std::string_view(converted.get(), written) : value);
     return ok;
 }
+
+}  // namespace talvani

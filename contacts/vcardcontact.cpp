@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 // The parts of N, in their order.
@@ -115,3 +117,5 @@ CardContact ContactFromVCard(EVCard* card, const std::string& where, Reporter& r
         given = FirstWord(display);
     return {Contact{display, given}, false};
 }
+
+}  // namespace talvani

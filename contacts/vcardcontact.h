@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace talvani {
+
 // What one vCard gives.
 struct CardContact {
     // None for a vCard without a name, and for one of a group or an
@@ -20,3 +22,5 @@ struct CardContact {
 // FN. Bytes that are not UTF-8 after the parser's decoding are replaced
 // and names longer than MaxNameChars cut, each with a warning at where.
 CardContact ContactFromVCard(EVCard* card, const std::string& where, Reporter& reporter);
+
+}  // namespace talvani

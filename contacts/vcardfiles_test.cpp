@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 const std::string Fixtures = TALVANI_VCARDS;
@@ -97,3 +99,5 @@ INSTANTIATE_TEST_SUITE_P(VCardFiles, FixtureTest, testing::ValuesIn(FixtureCases
                          [](const testing::TestParamInfo<FixtureCase>& info) { return info.param.Name; });
 
 }  // namespace
+
+}  // namespace talvani

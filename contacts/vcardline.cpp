@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 namespace {
 
 char Lower(char c) {
@@ -128,3 +130,5 @@ std::string VCardLine::With(std::string_view withoutParam, std::string_view valu
     line += value;
     return line;
 }
+
+}  // namespace talvani

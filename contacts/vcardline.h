@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 // The parts of one vCard property line, unfolded:
 // [GROUP.]NAME[;PARAM[=VALUE]]...:VALUE. Parameter values may be quoted,
 // and a quoted one may hold ; and :.
@@ -40,3 +42,5 @@ private:
 
 // ASCII letters compared without case, as vCard names and parameters are.
 bool SameWord(std::string_view a, std::string_view b);
+
+}  // namespace talvani

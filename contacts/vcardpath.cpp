@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,3 +94,5 @@ void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector
     else
         walk.File(path);
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace talvani {
+
 // The contacts of a vCard file, or of the .vcf files (in any case) in a
 // folder and the folders below it, read in the order of their names.
 // Names starting with a dot are passed over. Links inside the folder are
@@ -14,3 +16,5 @@
 // regular files are read (see RegularFile). What cannot be read is an
 // error at its path, and the walk goes on. Nothing is written.
 void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector& contacts, Reporter& reporter);
+
+}  // namespace talvani

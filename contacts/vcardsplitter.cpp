@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
@@ -96,3 +98,5 @@ bool VCardSplitter::Next(VCardText& card) {
     }
     return true;
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talvani {
+
 // One vCard of a file, cut down to the properties a contact's names are
 // read from (NamesProperties).
 struct VCardText {
@@ -42,3 +44,5 @@ private:
     std::string_view text_;
     size_t line_ = 0;  // of the last line taken
 };
+
+}  // namespace talvani

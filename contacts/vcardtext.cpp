@@ -8,6 +8,8 @@
 
 #include <libebook-contacts/libebook-contacts.h>
 
+namespace talvani {
+
 namespace {
 
 // The vCard as the parser takes it, in valid UTF-8.
@@ -54,3 +56,5 @@ void ReadVCardText(std::string_view text, const std::string& fileName, ContactCo
         reporter.Warning(fileName, std::to_string(nameless) + (nameless == 1 ? " vCard" : " vCards") +
                                        " without a name skipped");
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 // The contacts of the text of a vCard file, named fileName in messages:
 // each vCard cut down by VCardSplitter, put into UTF-8 where it says it
 // is in another character set, then parsed by Evolution Data Server's
@@ -14,3 +16,5 @@
 // name (once for the file), of one without its END:VCARD, and of names
 // repaired or cut.
 void ReadVCardText(std::string_view text, const std::string& fileName, ContactCollector& contacts, Reporter& reporter);
+
+}  // namespace talvani

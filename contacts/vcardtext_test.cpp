@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 struct TextCase {
@@ -111,3 +113,5 @@ TEST(VCardText, ParserWarningsAreMessages) {
 }
 
 }  // namespace
+
+}  // namespace talvani

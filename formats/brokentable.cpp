@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 std::string BrokenTableNotice(const std::string& fileName, size_t line) {
     std::string name = fileName.substr(fileName.find_last_of('/') + 1);
     // A name may hold any byte but a slash; a line end would split the entry.
@@ -10,3 +12,5 @@ std::string BrokenTableNotice(const std::string& fileName, size_t line) {
         return name + ": δεν διαβάζεται";
     return name + ", γραμμή " + std::to_string(line) + ": λάθος";
 }
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 TEST(BrokenTableNotice, NamesTheFileWithoutItsFolderAndTheLine) {
@@ -25,3 +27,5 @@ TEST(BrokenTableNotice, NamesTheFileWithoutItsFolderAndTheLine) {
 }
 
 }  // namespace
+
+}  // namespace talvani

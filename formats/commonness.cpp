@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 Commonness::Commonness(const std::vector<std::string>& commonestFirst) {
     for (const std::string& name : commonestFirst)
         ranks_.emplace(name, ranks_.size());
@@ -35,3 +37,5 @@ Commonness ReadCommonness(const std::string& fileName) {
     }
     return Commonness(names);
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace talvani {
+
 // How widely the names of a name-day line are held, from a list of
 // calendar names, commonest first. A smaller rank is a commoner line.
 class Commonness {
@@ -25,3 +27,5 @@ private:
 // The list of a file: one name a line; blank lines and lines starting
 // with # are skipped. Raises FileError when the file cannot be read.
 Commonness ReadCommonness(const std::string& fileName);
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include "base/trimmed.h"
 
+namespace talvani {
+
 std::string_view NamesOf(std::string_view text) {
     return Trimmed(text.substr(0, text.find('(')));
 }
@@ -18,3 +20,5 @@ std::string SummaryOf(const std::vector<LineOfDay>& lines) {
     }
     return summary;
 }
+
+}  // namespace talvani

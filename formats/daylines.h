@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talvani {
+
 // A line of a day's names as the name-day files give it, and the day as
 // feasts.dat names it: MMDD for a fixed line, the movable table's own day
 // (-43, +2, 0423/+1, 1226-1231/Sun) for a movable one.
@@ -21,3 +23,5 @@ std::string_view NamesOf(std::string_view text);
 // The title of a day: the names of its lines in line order, joined by ", ";
 // empty when the day has only feasts.
 std::string SummaryOf(const std::vector<LineOfDay>& lines);
+
+}  // namespace talvani

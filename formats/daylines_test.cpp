@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 TEST(DayLines, NamesAndFeastOfALine) {
@@ -100,3 +102,5 @@ TEST(FeastTable, UsersOwnFeastAsWritten) {
 }
 
 }  // namespace
+
+}  // namespace talvani

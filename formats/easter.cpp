@@ -1,5 +1,7 @@
 #include "formats/easter.h"
 
+namespace talvani {
+
 using namespace std::chrono;
 
 year_month_day OrthodoxEaster(year y) {
@@ -17,3 +19,5 @@ year_month_day OrthodoxEaster(year y) {
     const sys_days julianAsGregorian = year_month_day{y, month(julianMonth), day(julianDay)};
     return julianAsGregorian + behind;
 }
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -40,3 +42,5 @@ TEST(OrthodoxEaster, SundayInItsWindowEveryYear) {
 }
 
 }  // namespace
+
+}  // namespace talvani

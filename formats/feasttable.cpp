@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 namespace {
 
 // Whether `word` stands in `text` as a whole word.
@@ -77,3 +79,5 @@ std::string FeastTable::DescriptionOf(const std::vector<LineOfDay>& lines) const
 FeastTable ReadFeastTable(const std::string& fileName, const std::vector<LineOfDay>& installedLines) {
     return {ReadLines(fileName), installedLines};
 }
+
+}  // namespace talvani

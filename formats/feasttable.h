@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // The feasts in full of feasts.dat, for the description of a day.
 //
 // The table gives the feasts that the installed name-day lines shorten, by
@@ -36,3 +38,5 @@ private:
 // The table of a file; blank lines and lines starting with # are skipped.
 // Raises FileError when the file cannot be read.
 FeastTable ReadFeastTable(const std::string& fileName, const std::vector<LineOfDay>& installedLines);
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <unicode/unistr.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -64,3 +66,5 @@ FixedNameDays ReadFixedNameDays(const std::string& fileName) {
     }
     return file;
 }
+
+}  // namespace talvani

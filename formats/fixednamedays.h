@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // A line of the name-day file: the day it recurs on every year and its
 // text in UTF-8.
 struct FixedLine {
@@ -25,3 +27,5 @@ struct FixedNameDays {
 
 // Raises FileError (movable/movabletable.h) when the file cannot be read.
 FixedNameDays ReadFixedNameDays(const std::string& fileName);
+
+}  // namespace talvani

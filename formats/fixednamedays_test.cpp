@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -49,3 +51,5 @@ TEST(FixedNameDays, MissingFileIsAFileError) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <tuple>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -112,3 +114,5 @@ std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_v
         Append(out, rest);
     return out;
 }
+
+}  // namespace talvani

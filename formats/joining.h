@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talvani {
+
 // The user's name-day file with the movable lines merged in, as the login
 // start gives it to Talvani. On each day a movable line goes before the
 // first of the user's lines of that day that is no commoner (so the
@@ -18,3 +20,5 @@
 // they are, and Talvani reports the error as before.
 std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_view userFile,
                            const Commonness& commonness);
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <deque>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -132,3 +134,5 @@ TEST(Commonness, RanksTheLinesCommonestName) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -119,3 +121,5 @@ TableLine ParseTableLine(std::string_view line, size_t number) {
     entry.Offset = *days;
     return {std::move(entry), {}};
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 // Offsets reach from the start of the Triodion to the end of the
 // Pentecostarion with room to spare, and never out of Easter's year.
 inline constexpr int MaxOffset = 80;
@@ -38,3 +40,5 @@ struct TableLine {
 
 // Reads a line of the table, without its line end.
 TableLine ParseTableLine(std::string_view line, size_t number);
+
+}  // namespace talvani

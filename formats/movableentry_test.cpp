@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -108,3 +110,5 @@ TEST(DayOf, SundayOfASpan) {
 }
 
 }  // namespace
+
+}  // namespace talvani

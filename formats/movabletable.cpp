@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 std::vector<std::string> ReadLines(const std::string& fileName) {
     const std::string bytes = ReadRegularFile(fileName, MaxTableBytes);
     std::vector<std::string> lines;
@@ -30,3 +32,5 @@ std::vector<MovableEntry> ReadMovableTable(const std::string& fileName) {
     }
     return entries;
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // A movable table or a list of names is read whole; the shipped ones take
 // a few kilobytes.
 inline constexpr size_t MaxTableBytes = 1 * MiB;
@@ -19,3 +21,5 @@ std::vector<std::string> ReadLines(const std::string& fileName);
 // The entries of the movable table in file order. Raises FileError at the
 // first line that is not an entry, a comment or blank.
 std::vector<MovableEntry> ReadMovableTable(const std::string& fileName);
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace talvani {
+
 // The user's file is read whole to be joined; the names of the whole year
 // take about 30 KB.
 inline constexpr size_t MaxNameDayFileBytes = 64 * MiB;
@@ -12,3 +14,5 @@ inline constexpr size_t MaxNameDayFileBytes = 64 * MiB;
 // FileError when it cannot be read: not a regular file, or larger than
 // MaxNameDayFileBytes.
 std::string ReadNameDayFile(const std::string& fileName);
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 namespace {
 
 bool IsBlank(std::string_view line) {
@@ -38,3 +40,5 @@ std::vector<NameRow> ReadNamesTable(const std::string& fileName) {
     }
     return rows;
 }
+
+}  // namespace talvani

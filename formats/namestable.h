@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // A line of a names table (data/README.md): a form people write a name
 // in, and the calendar name it is celebrated under.
 struct NameRow {
@@ -16,3 +18,5 @@ struct NameRow {
 // when the file cannot be read or at a line that is not a form, a tab and
 // a calendar name in UTF-8.
 std::vector<NameRow> ReadNamesTable(const std::string& fileName);
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct TableCase {
@@ -60,3 +62,5 @@ TEST(NamesTable, BadLineIsAFileErrorWithItsPlace) {
 }
 
 }  // namespace
+
+}  // namespace talvani

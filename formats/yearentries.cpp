@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -53,3 +55,5 @@ std::string NameDayLine(sys_days day, std::string_view text) {
 std::string NameDayLine(const DatedEntry& entry) {
     return NameDayLine(entry.Day, entry.Entry->Text);
 }
+
+}  // namespace talvani

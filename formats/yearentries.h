@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talvani {
+
 // First and last year a date can be asked for: from the first whole year of
 // the Gregorian calendar to as far as Easter tables are usually drawn.
 inline constexpr int FirstYear = 1583;
@@ -31,3 +33,5 @@ std::vector<DatedEntry> EntriesOfTwelveMonthsFrom(const std::vector<MovableEntry
 // A line of the name-day file: MMDD of the day and the text.
 std::string NameDayLine(std::chrono::sys_days day, std::string_view text);
 std::string NameDayLine(const DatedEntry& entry);
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(EntriesOfTwelveMonthsFrom, LeapDay) {
 }
 
 }  // namespace
+
+}  // namespace talvani

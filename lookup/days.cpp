@@ -1,5 +1,7 @@
 #include "lookup/days.h"
 
+namespace talvani {
+
 namespace {
 
 DayLine DayLineOf(const QDateTime& value, const FormatSettings& names) {
@@ -16,3 +18,5 @@ TodayAndTomorrow ReadTodayAndTomorrow(const Clock& clock, const FormatSettings& 
     const QDateTime today = clock();
     return {DayLineOf(today, names), DayLineOf(IncDay(today, 1), names)};
 }
+
+}  // namespace talvani

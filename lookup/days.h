@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace talvani {
+
 // The text above each day's list.
 inline constexpr char DateLinePattern[] = "dddd, dd mmm yyyy ";
 
@@ -30,3 +32,5 @@ struct TodayAndTomorrow {
 // date lines and both pairs always name the same two days.
 TodayAndTomorrow ReadTodayAndTomorrow(const Clock& clock,
                                       const FormatSettings& names = DefaultFormatSettings());
+
+}  // namespace talvani

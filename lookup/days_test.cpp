@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct DayCase {
@@ -61,3 +63,5 @@ TEST_P(DayTable, DateLinesAndPairs) {
 INSTANTIATE_TEST_SUITE_P(Cases, DayTable, testing::ValuesIn(DayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+}  // namespace talvani

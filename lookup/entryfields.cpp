@@ -2,6 +2,8 @@
 
 #include "platform/core/strtoint.h"
 
+namespace talvani {
+
 namespace {
 
 DateField FieldAt(const TextLine& line, size_t pos) {
@@ -25,3 +27,5 @@ DateField DayField(const TextLine& line) {
 QString EntryText(const TextLine& line) {
     return line.Text(TextPos, MaxEntryChars);
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace talvani {
+
 // Where a line of the name-day file keeps its fields: byte positions,
 // counted from 1, and how much of its text is shown.
 inline constexpr size_t MonthPos = 1;
@@ -31,3 +33,5 @@ DateField MonthField(const TextLine& line);
 DateField DayField(const TextLine& line);
 // The text the program shows for the entry: at most MaxEntryChars characters.
 QString EntryText(const TextLine& line);
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include "lookup/entryfields.h"
 #include "platform/core/textfile.h"
 
+namespace talvani {
+
 namespace {
 
 // One character more than the program keeps, so that a cut shows.
@@ -50,3 +52,5 @@ NameDayFileEnd WalkNameDayFile(const QByteArray& path, const LineVisitor& visit)
     }
     return end;
 }
+
+}  // namespace talvani

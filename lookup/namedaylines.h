@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <functional>
 
+namespace talvani {
+
 // The name-day file line by line, read exactly as ReadNameDays reads it,
 // for tools that look at every line rather than at two days; the fields of
 // each line are read with lookup/entryfields.h.
@@ -26,3 +28,5 @@ using LineVisitor = std::function<void(size_t number, const TextLine& line)>;
 // name's bytes, as the system takes it. Raises EInOutError when the file
 // cannot be read.
 NameDayFileEnd WalkNameDayFile(const QByteArray& path, const LineVisitor& visit);
+
+}  // namespace talvani

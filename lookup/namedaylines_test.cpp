@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 QString WriteFile(const TempDir& dir, const QByteArray& bytes) {
@@ -224,3 +226,5 @@ TEST(WalkErrors, MissingFileRaisesTheProgramsError) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace talvani {
+
 namespace {
 
 int32_t ValueOf(const DateField& field) {
@@ -48,3 +50,5 @@ void ReadNameDays(const QString& fileName, MonthDay simera, MonthDay aurio,
             addAurio(EntryText(line));
     }
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace talvani {
+
 // The name-day file, looked up in the working directory.
 inline constexpr char NameDayFileName[] = "menoli.dat";
 
@@ -18,3 +20,5 @@ using ListSink = std::function<void(const QString&)>;
 // entries handed out before the error stay handed out.
 void ReadNameDays(const QString& fileName, MonthDay simera, MonthDay aurio,
                   const ListSink& addSimera, const ListSink& addAurio);
+
+}  // namespace talvani

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace {
 
 const MonthDay Today{1, 5};
@@ -227,3 +229,5 @@ TEST(FileErrors, TheFixtureInTheRepositoryReads) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 std::vector<NameDay> CommonDays(const NameIndex& index, const std::vector<std::string>& calendarNames) {
@@ -27,3 +29,5 @@ std::optional<sys_days> NextCommonDay(const NameIndex& index, const std::vector<
     const std::vector<NameDay> days = CommonDays(index, calendarNames);
     return days.empty() ? std::nullopt : std::optional<sys_days>(days.front().Day);
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // When a person whose name may be any of several calendar names
 // celebrates: the days all of them share, so that no greeting comes on
 // the day of a name that may not be theirs.
@@ -19,3 +21,5 @@ std::vector<NameDay> CommonDays(const NameIndex& index, const std::vector<std::s
 // The first of the CommonDays.
 std::optional<std::chrono::sys_days> NextCommonDay(const NameIndex& index,
                                                    const std::vector<std::string>& calendarNames);
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -37,3 +39,5 @@ TEST(CommonDays, EachSharedDayOnce) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include <numeric>
 #include <vector>
 
+namespace talvani {
+
 size_t EditDistance(std::string_view a, std::string_view b, size_t limit) {
     if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit)
         return limit + 1;
@@ -24,3 +26,5 @@ size_t EditDistance(std::string_view a, std::string_view b, size_t limit) {
     }
     return std::min(row[b.size()], limit + 1);
 }
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct DistanceCase {
@@ -31,3 +33,5 @@ TEST(EditDistance, CountsUpToTheLimit) {
 }
 
 }  // namespace
+
+}  // namespace talvani

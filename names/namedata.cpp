@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -85,3 +87,5 @@ NameData ReadNameData(const DataFolders& folders, std::chrono::year_month_day fi
     return {LinesOfTwelveMonthsFrom(files.Fixed, files.Movable, first), std::move(files.Names),
             std::move(files.UserNames), std::move(files.Messages)};
 }
+
+}  // namespace talvani

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // Where the name data is read from: the user's own files first, then the
 // installed ones.
 struct DataFolders {
@@ -53,3 +55,5 @@ NameData ReadNameData(const DataFolders& folders, std::chrono::year_month_day fi
 
 // The same files, read by the same rules, for a span of the caller's own.
 NameFiles ReadNameFiles(const DataFolders& folders);
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -131,3 +133,5 @@ TEST(NameData, UserFolderAsTalvaniLoginFindsIt) {
 }
 
 }  // namespace
+
+}  // namespace talvani

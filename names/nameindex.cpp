@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+namespace talvani {
+
 namespace {
 
 // The names of a line: the comma-separated words before its feast.
@@ -212,3 +214,5 @@ std::vector<std::string> NameIndex::CalendarNamesStartingWith(std::string_view p
         AddNamesStartingWith(sortedKeys_, byKey_, spelling_.SoundKeyOf(folded), count, found);
     return found;
 }
+
+}  // namespace talvani

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace talvani {
+
 // A day on which a calendar name is celebrated, with the line that names it.
 struct NameDay {
     std::chrono::sys_days Day;
@@ -84,3 +86,5 @@ private:
     size_t longestForm_ = 0;  // in bytes, folded
     std::unordered_map<std::string, std::vector<NameDay>> days_;  // by calendar name
 };
+
+}  // namespace talvani

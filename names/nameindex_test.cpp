@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(NameIndex, CountsFormsAndKeys) {
 }
 
 }  // namespace
+
+}  // namespace talvani

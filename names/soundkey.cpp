@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 // The key is written in lower case letters and three capitals for the
 // sounds that Latin spellings write in several ways: Y for the γ before
 // e and i (g, gh, y, j), X for χ and ξ (ch, kh, h, x, ks), T for θ (th).
@@ -123,3 +125,5 @@ std::string SoundKey(std::string_view latin) {
         return {};
     return KeyWriter(WithoutSilentH(latin)).Key();
 }
+
+}  // namespace talvani

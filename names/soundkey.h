@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 // How a name written in Latin letters sounds, as a key that the usual
 // spellings of one Greek name share: Giorgos, Yiorgos and Jorgos;
 // Christos, Hristos and Xristos; Dimitris and Dhimitris; Panagiotis and
@@ -11,3 +13,5 @@
 // stand for one Greek sound are merged. The text must be lower case a to
 // z; anything else gives an empty key, which matches nothing.
 std::string SoundKey(std::string_view latin);
+
+}  // namespace talvani

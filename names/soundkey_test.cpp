@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 struct SameSoundCase {
@@ -93,3 +95,5 @@ TEST(SoundKey, NoKeyForTextThatIsNotLowerCaseLatin) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+namespace talvani {
+
 namespace {
 
 // ICU counts in 32 bits; no name comes near that.
@@ -58,3 +60,5 @@ std::string Spelling::SoundKeyOf(std::string_view folded) const {
     greekToLatin_->transliterate(text);
     return SoundKey(Utf8(text));
 }
+
+}  // namespace talvani

@@ -9,6 +9,8 @@ U_NAMESPACE_BEGIN
 class Transliterator;
 U_NAMESPACE_END
 
+namespace talvani {
+
 // The two ways a name is compared, both through ICU: as written, without
 // case or accents (Κατερίνα, ΚΑΤΕΡΙΝΑ and κατερινα are one), and as it
 // sounds, through its Latin letters (Γιώργος, Giorgos and Yiorgos are one).
@@ -31,3 +33,5 @@ private:
     std::unique_ptr<icu::Transliterator> withoutAccents_;
     std::unique_ptr<icu::Transliterator> greekToLatin_;
 };
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 std::vector<DatedLine> LinesOfTwelveMonthsFrom(const std::vector<FixedLine>& fixed,
@@ -26,3 +28,5 @@ std::vector<DatedLine> LinesOfTwelveMonthsFrom(const std::vector<FixedLine>& fix
     std::stable_sort(lines.begin(), lines.end(), [](const DatedLine& a, const DatedLine& b) { return a.Day < b.Day; });
     return lines;
 }
+
+}  // namespace talvani

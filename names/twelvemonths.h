@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // A line of names on its day.
 struct DatedLine {
     std::chrono::sys_days Day;
@@ -21,3 +23,5 @@ struct DatedLine {
 std::vector<DatedLine> LinesOfTwelveMonthsFrom(const std::vector<FixedLine>& fixed,
                                                const std::vector<MovableEntry>& movable,
                                                std::chrono::year_month_day first);
+
+}  // namespace talvani

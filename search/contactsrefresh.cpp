@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 void RefreshContactCache(const fs::path& program, const std::string& cache, const MessageSink& messages) {
@@ -16,3 +18,5 @@ void RefreshContactCache(const fs::path& program, const std::string& cache, cons
     if (missing && update)
         update->WaitFor(FirstCacheWait);
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace talvani {
+
 // How old the contacts' cache may be before a search brings it up to date.
 inline constexpr std::chrono::hours ContactCacheAge{1};
 
@@ -16,3 +18,5 @@ inline constexpr std::chrono::hours ContactCacheAge{1};
 // no cache yet, waits for the update FirstCacheWait at most, so that the
 // first search may already find them.
 void RefreshContactCache(const std::filesystem::path& program, const std::string& cache, const MessageSink& messages);
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 namespace {
 
 constexpr std::string_view NamePrefix = "name:";
@@ -132,3 +134,5 @@ std::optional<ComingDates> NameSearch::DatesOf(std::string_view id) const {
         dates.Lines.push_back(DayText(day, true));
     return dates;
 }
+
+}  // namespace talvani

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talvani {
+
 // How many calendar names, and how many contacts, one search lists.
 inline constexpr size_t MaxResultsOfAKind = 8;
 
@@ -53,3 +55,5 @@ private:
     std::vector<KnownContact> contacts_;
     FormatSettings dateNames_;
 };
+
+}  // namespace talvani

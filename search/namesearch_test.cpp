@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(NameSearch, AtMostEightOfAKind) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace talvani {
+
 namespace {
 
 // A character takes at most four bytes of UTF-8.
@@ -39,3 +41,5 @@ std::optional<std::string> QueryOf(const std::vector<std::string>& terms) {
         return std::nullopt;
     return std::string(query);
 }
+
+}  // namespace talvani

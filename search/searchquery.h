@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // Fewer letters than this would find half the calendar.
 inline constexpr size_t MinQueryChars = 3;
 // No name, nor a name and surname, comes near this; longer text is not
@@ -16,3 +18,5 @@ inline constexpr size_t MaxQueryChars = 100;
 // MinQueryChars or more than MaxQueryChars characters, and for text that
 // is not UTF-8.
 std::optional<std::string> QueryOf(const std::vector<std::string>& terms);
+
+}  // namespace talvani

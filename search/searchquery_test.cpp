@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct QueryCase {
@@ -35,3 +37,5 @@ TEST(QueryOf, JoinsTrimsAndBounds) {
 }
 
 }  // namespace
+
+}  // namespace talvani

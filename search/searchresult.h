@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // One result as the desktop's search lists it.
 struct SearchResult {
     // Stable text the search hands back: "name:" and a calendar name, or
@@ -23,3 +25,5 @@ struct ComingDates {
     std::string Title;               // the calendar name or the contact's display name
     std::vector<std::string> Lines;  // one a day, worded as a description
 };
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include "contacts/contactcache.h"
 #include "base/fileerror.h"
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 SearchSource::SearchSource(DataFolders folders, std::string contactCache, Messages messages, Today today)
@@ -48,3 +50,5 @@ const NameSearch& SearchSource::Current() {
     }
     return *search_;
 }
+
+}  // namespace talvani

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace talvani {
+
 // The search over the user's name data and contacts, kept current: the
 // index is built from the name data once and again when the day changes,
 // the contacts read again from the login start's cache when it changes.
@@ -42,3 +44,5 @@ private:
     std::unique_ptr<NameIndex> index_;
     std::unique_ptr<NameSearch> search_;
 };
+
+}  // namespace talvani

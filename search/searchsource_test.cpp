@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -51,3 +53,5 @@ TEST(SearchSource, InstalledDataMissing) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+namespace talvani {
+
 namespace {
 
 const QString Verdana = QStringLiteral("Verdana");
@@ -71,3 +73,5 @@ void TForm1::CreateComponents() {
 
     OnCreate = [this] { FormCreate(); };
 }
+
+}  // namespace talvani

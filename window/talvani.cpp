@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace talvani {
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -70,3 +72,5 @@ void TForm1::Label1Click() {
     AddSimera(QStringLiteral("Parameters: "));
     AddSimera(path.mid(p) + QStringLiteral(" <msec>"));
 }
+
+}  // namespace talvani

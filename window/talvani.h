@@ -7,6 +7,8 @@
 #include "platform/ui/sleep.h"
 #include "platform/ui/timer.h"
 
+namespace talvani {
+
 // The notice: today's and tomorrow's date lines, each over its list of
 // name days, under a credit line that shows the usage when clicked.
 class TForm1 : public TForm {
@@ -44,3 +46,5 @@ extern TForm1* Form1;
 // Append one line to the today list and to the tomorrow list.
 void AddSimera(const QString& text);
 void AddAurio(const QString& text);
+
+}  // namespace talvani

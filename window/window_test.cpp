@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 // Every test stands on Monday 5 December 2022, in the program's own locale
@@ -367,3 +369,5 @@ TEST_F(WindowTest, CloseBoxEndsTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace talvani

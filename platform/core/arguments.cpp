@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+namespace talvani {
+
 QString ArgumentText(const char* argument) {
     return QFile::decodeName(argument);
 }
+
+}  // namespace talvani

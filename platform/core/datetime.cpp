@@ -1,5 +1,7 @@
 #include "platform/core/datetime.h"
 
+namespace talvani {
+
 namespace {
 
 const std::array<const char*, 8> EnglishShortDays = {
@@ -93,3 +95,5 @@ QString FormatDateTime(const QString& pattern, const QDateTime& value, const For
     }
     return out;
 }
+
+}  // namespace talvani

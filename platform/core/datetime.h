@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace talvani {
+
 // The local clock; a parameter wherever the program reads it.
 using Clock = std::function<QDateTime()>;
 QDateTime Now();
@@ -37,3 +39,5 @@ const FormatSettings& DefaultFormatSettings();
 // mmmm, yy and yyyy; every other character stands for itself.
 QString FormatDateTime(const QString& pattern, const QDateTime& value,
                        const FormatSettings& names = DefaultFormatSettings());
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 QDateTime At(int y, int m, int d) {
@@ -27,3 +29,5 @@ TEST(FormatSettings, EnglishStandsInForEachMissingName) {
 }
 
 }  // namespace
+
+}  // namespace talvani

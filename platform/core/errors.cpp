@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+namespace talvani {
+
 Exception::Exception(QString message)
     : message_(std::move(message)), utf8_(message_.toUtf8()) {}
 
@@ -49,3 +51,5 @@ EConvertError EConvertError::NotAnInteger(const QString& text) {
     EConvertError error(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return error;
 }
+
+}  // namespace talvani

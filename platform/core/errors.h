@@ -4,6 +4,8 @@
 #include <QString>
 #include <exception>
 
+namespace talvani {
+
 // Base of every error the program reports: a message for the error report.
 class Exception : public std::exception {
 public:
@@ -41,3 +43,5 @@ class EOutOfResources : public Exception {
 public:
     using Exception::Exception;
 };
+
+}  // namespace talvani

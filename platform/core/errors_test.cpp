@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct ErrnoCase {
@@ -73,3 +75,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullStopTable, testing::ValuesIn(FullStopCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace talvani

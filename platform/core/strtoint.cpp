@@ -2,6 +2,8 @@
 
 #include "platform/core/errors.h"
 
+namespace talvani {
+
 int32_t StrToInt(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     int32_t value = 0;
@@ -9,3 +11,5 @@ int32_t StrToInt(const QString& text) {
         throw EConvertError::NotAnInteger(text);
     return value;
 }
+
+}  // namespace talvani

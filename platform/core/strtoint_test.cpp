@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace talvani {
+
 namespace {
 
 struct IntCase {
@@ -78,3 +80,5 @@ TEST(StrToInt, ErrorNamesTheTextAsGiven) {
 }
 
 }  // namespace
+
+}  // namespace talvani

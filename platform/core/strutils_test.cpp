@@ -3,6 +3,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct FileNameCase {
@@ -35,3 +37,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileNameTable, testing::ValuesIn(FileNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace talvani

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace {
 
 // The first LF or CR in [p, end), or end; sixteen bytes at a time where the
@@ -163,3 +165,5 @@ const TextLine& TextFile::ReadLine() {
     line_.head_ = kept_;
     return line_;
 }
+
+}  // namespace talvani

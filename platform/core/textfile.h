@@ -6,6 +6,8 @@
 #include <string>
 #include <memory>
 
+namespace talvani {
+
 // Reads a text file line by line. A line ends at LF or CR LF; any other CR
 // is dropped and the line goes on; a last line without an ending counts;
 // a Ctrl-Z where a line would begin ends the text. Memory stays the same
@@ -52,3 +54,5 @@ private:
     std::string kept_;
     TextLine line_;
 };
+
+}  // namespace talvani

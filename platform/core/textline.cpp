@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+namespace talvani {
+
 bool TextLine::IsUtf8() const {
     if (truncated_)
         return wholeState_ == Utf8Accept;
@@ -29,3 +31,5 @@ QString TextLine::Text(size_t pos, size_t maxChars) const {
         units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
     return text.left(units);
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <QString>
 #include <string_view>
 
+namespace talvani {
+
 // One line of a text file as the reader hands it out: its first bytes
 // (as many as the reader was asked to keep, line endings and carriage
 // returns removed), whether it is blank and whether it is valid UTF-8.
@@ -46,3 +48,5 @@ private:
     bool tailNonBlank_ = false;    // one of them above 0x20
     Utf8State wholeState_ = Utf8Accept;  // of head_ and tail, when truncated_
 };
+
+}  // namespace talvani

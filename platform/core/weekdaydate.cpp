@@ -1,5 +1,7 @@
 #include "platform/core/weekdaydate.h"
 
+namespace talvani {
+
 namespace {
 
 QDate QtDate(std::chrono::sys_days day) {
@@ -19,3 +21,5 @@ std::string WeekdayAndDate(std::chrono::sys_days day, const FormatSettings& name
 std::string IsoDateOf(std::chrono::sys_days day) {
     return QtDate(day).toString(Qt::ISODate).toStdString();
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+namespace talvani {
+
 // The weekday and date in the words of the user's locale.
 inline constexpr char WeekdayPattern[] = "dddd d mmmm";
 
@@ -13,3 +15,5 @@ std::string WeekdayAndDate(std::chrono::sys_days day, const FormatSettings& name
 
 // A day as YYYY-MM-DD.
 std::string IsoDateOf(std::chrono::sys_days day);
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/handlers.h"
 
+namespace talvani {
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -79,3 +81,5 @@ QString TApplication::ParamStr(int index) const {
 QString TApplication::ExeName() const {
     return QCoreApplication::applicationFilePath();
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+namespace talvani {
+
 class EndSignals;
 class TForm;
 
@@ -59,3 +61,5 @@ private:
 };
 
 extern TApplication* Application;
+
+}  // namespace talvani

@@ -9,6 +9,8 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+namespace talvani {
+
 namespace {
 
 std::string Environment(const char* name) {
@@ -104,3 +106,5 @@ std::string UnreachableDisplay() {
 bool HasWindowOpacity(std::string_view platformName) {
     return !IsWayland(platformName);
 }
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 // Under Wayland a window can neither place itself nor fade; where an X
 // display is there too and the user has not chosen, the notice uses X11:
 // QT_QPA_PLATFORM is set to xcb then.
@@ -19,3 +21,5 @@ std::string UnreachableDisplay();
 // the Wayland ones (wayland, wayland-egl, ...) can, and Qt says so at each
 // change.
 bool HasWindowOpacity(std::string_view platformName);
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace {
 
 constexpr std::array EndingSignals = {SIGTERM, SIGHUP, SIGINT};
@@ -61,3 +63,5 @@ void EndSignals::Drain() {
     if (onSignal_)
         onSignal_();
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace talvani {
+
 // Turns SIGTERM, SIGHUP and SIGINT (kill, logout, Ctrl-C) into a call of
 // onSignal from the event loop. The signal handler only writes a byte to a
 // pipe; everything else happens on the loop, between events. One at a time.
@@ -22,3 +24,5 @@ private:
     int readFd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
+
+}  // namespace talvani

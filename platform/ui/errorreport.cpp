@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 QString& Caption() {
@@ -63,3 +65,5 @@ void ShowErrorReport(const QString& message) {
     const ReportScope open;
     Display()(Caption(), ErrorReportText(message));
 }
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace talvani {
+
 // The error report: a modal message box owned by the application, with the
 // application title as caption, the error icon and one OK button, kept
 // above other windows without taking the keyboard focus from them. The
@@ -13,3 +15,5 @@ void SetErrorReportCaption(const QString& caption);
 
 // Closes every open report, as if dismissed: the program is ending.
 void CloseErrorReports();
+
+}  // namespace talvani

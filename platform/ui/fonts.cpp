@@ -1,5 +1,7 @@
 #include "platform/ui/fonts.h"
 
+namespace talvani {
+
 namespace {
 
 QString StandIn(const QString& family) {
@@ -19,3 +21,5 @@ QFont TFont::ToQFont() const {
     font.setUnderline(Underline);
     return font;
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+namespace talvani {
+
 // A font as the window's design gives it: a family, a character height in
 // pixels at 96 dpi, a style and a colour. Where the family is missing a
 // stand-in with full Greek coverage is used.
@@ -16,3 +18,5 @@ struct TFont {
 
     QFont ToQFont() const;
 };
+
+}  // namespace talvani

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
+namespace talvani {
+
 namespace {
 
 // Screen readers present the form as a notification: they speak it when it
@@ -96,3 +98,5 @@ void TForm::closeEvent(QCloseEvent* event) {
     if (OnClose)
         OnClose();
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace talvani {
+
 // A form with a fixed-size frame: title bar with caption and close box, no
 // minimise or maximise box, no resizing. It opens without taking the
 // keyboard focus and stays above other windows.
@@ -42,3 +44,5 @@ private:
     bool alphaBlend_ = false;
     uint8_t alphaBlendValue_ = 255;
 };
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace talvani {
+
 namespace {
 
 bool handlersStopped = false;
@@ -30,3 +32,5 @@ void RunHandler(const std::function<void()>& handler) {
         ShowErrorReport(QStringLiteral("Unknown error"));
     }
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
+namespace talvani {
+
 namespace {
 
 // A label as screen readers see it: static text named by its current text,
@@ -65,7 +67,7 @@ void TLabel::SetCaption(const QString& caption) {
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
-    ::SetBounds(*this, left, top, width, height);
+    talvani::SetBounds(*this, left, top, width, height);
 }
 
 void TLabel::SetFont(const TFont& font) {
@@ -98,3 +100,5 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click)
         Click();
 }
+
+}  // namespace talvani

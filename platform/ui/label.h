@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <functional>
 
+namespace talvani {
+
 // A label showing plain text from its top left corner. Screen readers take
 // its current text as its name, and can press it where it takes clicks.
 class TLabel : public QLabel {
@@ -32,3 +34,5 @@ private:
     bool autoSize_ = false;
     bool pressed_ = false;
 };
+
+}  // namespace talvani

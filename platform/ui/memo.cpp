@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+namespace talvani {
+
 namespace {
 
 constexpr int BevelHeight = 2;
@@ -64,7 +66,7 @@ TMemo::TMemo(QWidget* owner) : QTextEdit(owner) {
 }
 
 void TMemo::SetBounds(int left, int top, int width, int height) {
-    ::SetBounds(*this, left, top, width, height);
+    talvani::SetBounds(*this, left, top, width, height);
 }
 
 void TMemo::SetColor(const QColor& background) {
@@ -114,3 +116,5 @@ void TMemo::PlaceBevel() {
     if (bevel_)
         bevel_->setGeometry(0, height() - BevelHeight, width(), BevelHeight);
 }
+
+}  // namespace talvani

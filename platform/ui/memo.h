@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace talvani {
+
 // A memo: ordered lines of plain text, shown centred and word-wrapped,
 // read-only yet taking the caret on a click, without scroll bars or border.
 class TMemo : public QTextEdit {
@@ -33,3 +35,5 @@ private:
     QStringList lines_;
     QWidget* bevel_ = nullptr;
 };
+
+}  // namespace talvani

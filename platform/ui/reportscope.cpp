@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 struct Callback {
@@ -41,3 +43,5 @@ bool ReportScope::Open() {
 void ReportScope::WhenClosed(QObject* guard, std::function<void()> callback) {
     Waiting().push_back({guard, std::move(callback)});
 }
+
+}  // namespace talvani

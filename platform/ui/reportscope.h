@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 
+namespace talvani {
+
 // Marks the time an error report is open. Anyone may ask to be called back
 // when the last open report closes: a timer that fell due meanwhile fires
 // then, not under the report.
@@ -19,3 +21,5 @@ public:
     // been destroyed by then.
     static void WhenClosed(QObject* guard, std::function<void()> callback);
 };
+
+}  // namespace talvani

@@ -2,6 +2,10 @@
 
 #include <QThread>
 
+namespace talvani {
+
 void Sleep(unsigned milliseconds) {
     QThread::msleep(milliseconds);
 }
+
+}  // namespace talvani

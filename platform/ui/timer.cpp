@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace talvani {
+
 TTimer::TTimer(QObject* owner, int longestWaitMs)
     : QObject(owner), longestWaitMs_(std::max(longestWaitMs, 1)) {
     clock_.start();
@@ -60,3 +62,5 @@ void TTimer::Elapsed() {
     Arm();
     RunHandler(OnTimer);
 }
+
+}  // namespace talvani

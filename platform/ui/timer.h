@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace talvani {
+
 // The timer component. Enabled and Interval follow the rules of
 // TimerSchedule; Interval is an unsigned 32-bit count of milliseconds, so
 // waits longer than a Qt timer takes are chained. It never fires early.
@@ -36,3 +38,5 @@ private:
     int longestWaitMs_;
     bool deferred_ = false;
 };
+
+}  // namespace talvani

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 constexpr int64_t Ms = 1'000'000;
@@ -150,3 +152,5 @@ TEST(TimerComponent, LongestIntervalWaitsInPieces) {
 }
 
 }  // namespace
+
+}  // namespace talvani

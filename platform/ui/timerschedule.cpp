@@ -1,5 +1,7 @@
 #include "platform/ui/timerschedule.h"
 
+namespace talvani {
+
 void TimerSchedule::SetEnabled(bool enabled, int64_t now) {
     if (enabled && !enabled_)
         startedAt_ = now;
@@ -23,3 +25,5 @@ std::optional<int64_t> TimerSchedule::Due() const {
 void TimerSchedule::Fired(int64_t now) {
     startedAt_ = now;
 }
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace talvani {
+
 // When a timer is due, by the rules of the timer component: it fires once
 // every interval, counted from when it was last started; it starts when it
 // becomes enabled and starts afresh when its interval is set to a new value
@@ -26,3 +28,5 @@ private:
     uint32_t interval_ = 0;
     int64_t startedAt_ = 0;
 };
+
+}  // namespace talvani

@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 TEST(Handlers, ErrorsGoToTheReportAndTheProgramGoesOn) {
@@ -168,3 +170,5 @@ INSTANTIATE_TEST_SUITE_P(Platforms, OpacityTable, testing::ValuesIn(OpacityCases
 });
 
 }  // namespace
+
+}  // namespace talvani

@@ -1,5 +1,7 @@
 #include "platform/ui/widgetsettings.h"
 
+namespace talvani {
+
 void SetBounds(QWidget& widget, int left, int top, int width, int height) {
     widget.setGeometry(left, top, width, height);
 }
@@ -15,3 +17,5 @@ void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole)
     if (font.Color.isValid())
         SetPaletteColor(widget, textRole, font.Color);
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace talvani {
+
 // Settings that the form and its components share.
 
 // Place and size within the owner, in pixels at 96 dpi.
@@ -14,3 +16,5 @@ void SetBounds(QWidget& widget, int left, int top, int width, int height);
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 // The font; its colour, where it has one, goes to the palette as textRole.
 void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+using namespace talvani;
+
 namespace {
 
 bool AllOf(std::string_view s, bool (*pred)(char)) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+using namespace talvani;
+
 namespace {
 
 void Check(bool ok) {

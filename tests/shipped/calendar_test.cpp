@@ -8,6 +8,8 @@
 
 #include <set>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -48,3 +50,5 @@ TEST(ShippedData, FiveYearsOfUniqueEvents) {
 }
 
 }  // namespace
+
+}  // namespace talvani

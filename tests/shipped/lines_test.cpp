@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 // The notice shows about three lines of a list before the reader would
@@ -117,3 +119,5 @@ TEST_F(ShippedLines, NamesFillTwoListLinesAtMost) {
 }
 
 }  // namespace
+
+}  // namespace talvani

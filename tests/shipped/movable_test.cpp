@@ -10,6 +10,8 @@
 #include <map>
 #include <sstream>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -59,3 +61,5 @@ TEST(ShippedData, EachDayLeadsWithItsCommonestNameAndNamesComeBeforeFeasts) {
 }
 
 }  // namespace
+
+}  // namespace talvani

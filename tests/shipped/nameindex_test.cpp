@@ -6,6 +6,8 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 // How people write names, against the index of the shipped data: the
@@ -233,3 +235,5 @@ TEST(ShippedNames, NearestCalendarNamesOfAMisspeltName) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 namespace {
 
 std::vector<ShippedEntry> AllEntries() {
@@ -240,3 +242,5 @@ TEST(Feasts, FullTextsBelongToDaysWithLines) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include "lookup/namedaylines.h"
 #include "formats/movabletable.h"
 
+namespace talvani {
+
 namespace {
 
 std::string ShippedPath(const char* file) {
@@ -69,3 +71,5 @@ std::vector<TableRow> ReadShippedTable(const char* file) {
     }
     return rows;
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // The data files shipped in data/, read for the tests that check them.
 
 // An entry of the name-day file or of the movable table.
@@ -28,3 +30,5 @@ struct TableRow {
 };
 
 std::vector<TableRow> ReadShippedTable(const char* file);
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+namespace talvani {
+
 struct Report {
     QString caption;
     QString text;
@@ -33,3 +35,5 @@ private:
     std::vector<Report> reports_;
     ReportDisplay previous_;
 };
+
+}  // namespace talvani

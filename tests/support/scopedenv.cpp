@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace talvani {
+
 namespace {
 
 void Set(const std::string& name, const std::optional<std::string>& value) {
@@ -23,3 +25,5 @@ ScopedEnv::ScopedEnv(std::string name, const std::optional<std::string>& value) 
 ScopedEnv::~ScopedEnv() {
     Set(name_, old_);
 }
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace talvani {
+
 // An environment variable set (or unset, with nullopt) for as long as it lives.
 class ScopedEnv {
 public:
@@ -15,3 +17,5 @@ private:
     std::string name_;
     std::optional<std::string> old_;
 };
+
+}  // namespace talvani

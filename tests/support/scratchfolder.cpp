@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 ScratchFolder::ScratchFolder() {
@@ -31,3 +33,5 @@ std::string ScratchFolder::Write(std::string_view name, std::string_view bytes) 
         throw std::runtime_error("cannot write " + path);
     return path;
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace talvani {
+
 // A folder of a test's own under the temporary folder, gone with all it
 // holds when the test ends. Plain C++, for the tests of the rooms without Qt.
 class ScratchFolder {
@@ -22,3 +24,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace talvani

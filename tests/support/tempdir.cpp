@@ -3,6 +3,8 @@
 #include <QFile>
 #include <stdexcept>
 
+namespace talvani {
+
 TempDir::TempDir() {
     if (!dir_.isValid())
         throw std::runtime_error("cannot make a temporary directory");
@@ -18,3 +20,5 @@ QString TempDir::Write(const QString& name, const QByteArray& bytes) const {
         throw std::runtime_error("cannot write a test file");
     return file.fileName();
 }
+
+}  // namespace talvani

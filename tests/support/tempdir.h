@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace talvani {
+
 // A scratch directory that is gone when the test ends.
 class TempDir {
 public:
@@ -15,3 +17,5 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+}  // namespace talvani

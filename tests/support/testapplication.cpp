@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+namespace talvani {
+
 TestApplication::TestApplication(const QStringList& args) {
     bytes_.push_back(QFile::encodeName(QCoreApplication::applicationFilePath()));
     for (const QString& arg : args)
@@ -13,3 +15,5 @@ TestApplication::TestApplication(const QStringList& args) {
     app_ = std::make_unique<TApplication>(static_cast<int>(bytes_.size()), argv_.data());
     app_->SetTitle(QStringLiteral("Talvani"));
 }
+
+}  // namespace talvani

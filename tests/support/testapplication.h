@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace talvani {
+
 // A fresh application object for one test, started with its own command
 // line, on the one QApplication of the test program. While it lives it is
 // `Application`; its main window goes with it.
@@ -20,3 +22,5 @@ private:
     std::vector<char*> argv_;
     std::unique_ptr<TApplication> app_;
 };
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+namespace talvani {
+
 // A scratch folder for a test, gone with all in it when the test ends.
 class TestFolder : public testing::Test {
 protected:
@@ -33,3 +35,5 @@ protected:
 
     std::filesystem::path dir_;
 };
+
+}  // namespace talvani

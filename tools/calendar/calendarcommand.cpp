@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace talvani {
+
 namespace {
 
 std::optional<int> Digits(std::string_view text, size_t most) {
@@ -96,3 +98,5 @@ CalendarCommand ParseCalendarCommand(const std::vector<std::string>& arguments) 
         fail("the years reach past " + std::to_string(LastYear));
     return command;
 }
+
+}  // namespace talvani

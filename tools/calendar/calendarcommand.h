@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 inline constexpr char Usage[] =
     "Usage: talvani-calendar [--from-year YYYY] [--years N] [--contacts [--remind HH:MM|none]] [--output FILE]\n"
     "  (writes the name days as an iCalendar file: the fixed ones every year, the movable ones for N years\n"
@@ -41,3 +43,5 @@ struct RemindTime {
     std::optional<int> Minute;  // none for no reminder
 };
 RemindTime ParseRemind(const std::string& text);
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -109,3 +111,5 @@ TEST(ParseRemind, TimesOfTheEveningBeforeOrNone) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <stdexcept>
 
+using namespace talvani;
+
 using namespace std::chrono;
 
 namespace {

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QLocale>
 
+namespace talvani {
+
 namespace {
 
 // A leap year, for the days every year may have.
@@ -32,3 +34,5 @@ QString MonthName(int32_t month) {
 QString ShortDate(MonthDay day) {
     return QStringLiteral("%1 %2").arg(day.Day).arg(English().monthName(day.Month, QLocale::ShortFormat));
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace talvani {
+
 // Month and day exist in some year; 29 February counts.
 bool IsDayOfYear(int32_t month, int32_t day);
 // The days of a year that has a 29 February, in calendar order.
@@ -14,3 +16,5 @@ std::vector<MonthDay> DaysOfLeapYear();
 QString MonthName(int32_t month);
 // "5 Jan".
 QString ShortDate(MonthDay day);
+
+}  // namespace talvani

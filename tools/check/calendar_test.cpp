@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 TEST(Calendar, TheYearHas366DaysWith29February) {
@@ -30,3 +32,5 @@ TEST(Calendar, NamesAreEnglishWhateverTheLocale) {
 }
 
 }  // namespace
+
+}  // namespace talvani

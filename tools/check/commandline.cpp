@@ -2,6 +2,8 @@
 
 #include "lookup/namedays.h"
 
+namespace talvani {
+
 CommandLine ParseArguments(const std::vector<std::string>& arguments) {
     CommandLine command;
     std::vector<std::string> fileNames;
@@ -29,3 +31,5 @@ CommandLine ParseArguments(const std::vector<std::string>& arguments) {
     command.FileName = fileNames.empty() ? NameDayFileName : fileNames.front();
     return command;
 }
+
+}  // namespace talvani

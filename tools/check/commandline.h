@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 inline constexpr char Usage[] =
     "Usage: talvani-check [--empty-days] [FILE]  (checks a name-day file as Talvani reads it; FILE defaults to "
     "menoli.dat; --empty-days lists the days without an entry, MMDD a line, in place of the report)\n"
@@ -20,3 +22,5 @@ struct CommandLine {
 
 // Reads the arguments that follow the program name.
 CommandLine ParseArguments(const std::vector<std::string>& arguments);
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct ArgumentsCase {
@@ -60,3 +62,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArgumentsTable, testing::ValuesIn(ArgumentsCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstddef>
 
+namespace talvani {
+
 enum class Severity {
     Error,    // the program stops reading here
     Warning,  // the program reads on, but not as the author likely meant
@@ -16,3 +18,5 @@ struct Finding {
     QString Message;
     bool operator==(const Finding&) const = default;
 };
+
+}  // namespace talvani

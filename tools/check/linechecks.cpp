@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace talvani {
+
 namespace {
 
 // Of an entry read as Windows-1253 this much is quoted.
@@ -72,3 +74,5 @@ std::optional<Finding> CheckEncoding(size_t number, const TextLine& line) {
     return Finding{number, Severity::Note,
                    QStringLiteral("not valid UTF-8, so read as Windows-1253: \"%1\"").arg(quoted)};
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace talvani {
+
 // Checks of one line of the name-day file; each gives a finding or nothing.
 
 // A date that never comes, or 29 February.
@@ -22,3 +24,5 @@ std::optional<Finding> CheckByteOrderMark(size_t number, std::string_view bytes)
 std::optional<Finding> CheckLength(size_t number, const TextLine& line);
 // A line the program reads as Windows-1253.
 std::optional<Finding> CheckEncoding(size_t number, const TextLine& line);
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct DateCase {
@@ -82,3 +84,5 @@ TEST(ByteOrderMark, OnlyAtTheStartOfTheLine) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace talvani;
+
 namespace {
 
 enum ExitStatus {

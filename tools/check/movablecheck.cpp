@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 namespace {
 
 // Characters as Talvani counts them, code points: an emoji is one, as is a
@@ -54,3 +56,5 @@ QStringList MovableReportLines(const QString& fileName, const MovableCheckResult
                      .arg(result.StopLine);
     return lines;
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // All the checker found in a movable table.
 struct MovableCheckResult {
     std::vector<Finding> Findings;  // in file order
@@ -22,3 +24,5 @@ MovableCheckResult CheckMovableTable(const std::string& path);
 
 // The checker's output for the table: one line per finding, then the summary.
 QStringList MovableReportLines(const QString& fileName, const MovableCheckResult& result);
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 MovableCheckResult Check(const QByteArray& bytes) {
@@ -76,3 +78,5 @@ TEST(CheckMovableTable, MissingFile) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+namespace talvani {
+
 namespace {
 
 class Checker {
@@ -88,3 +90,5 @@ CheckResult CheckNameDayFile(const QByteArray& path) {
         path, [&](size_t number, const TextLine& line) { checker.Visit(number, line); });
     return checker.Finish(end);
 }
+
+}  // namespace talvani

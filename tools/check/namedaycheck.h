@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <vector>
 
+namespace talvani {
+
 // All the checker found in a name-day file.
 struct CheckResult {
     std::vector<Finding> Findings;  // in file order
@@ -22,3 +24,5 @@ struct CheckResult {
 // goes on past the place where the program would stop. The path is the
 // name's bytes. Raises EInOutError when the file cannot be read.
 CheckResult CheckNameDayFile(const QByteArray& path);
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace talvani {
+
 namespace {
 
 CheckResult CheckBytes(const QByteArray& bytes) {
@@ -113,3 +115,5 @@ TEST(FileErrors, TheProgramsTexts) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include "tools/check/calendar.h"
 #include "base/printable.h"
 
+namespace talvani {
+
 namespace {
 
 // Of the days without an entry this many are named.
@@ -72,3 +74,5 @@ QStringList EmptyDayLines(const CheckResult& result) {
 QString Printable(const QString& text) {
     return QString::fromStdString(PrintableText(text.toStdString()));
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace talvani {
+
 // The checker's output: one line per finding, "FILE:LINE: KIND: MESSAGE",
 // then the summary line.
 QStringList ReportLines(const QString& fileName, const CheckResult& result);
@@ -18,3 +20,5 @@ QString FindingLine(const QString& fileName, const Finding& finding);
 // The text as PrintableText shows it: control characters as their Unicode
 // pictures, so that bytes from the file cannot steer the terminal.
 QString Printable(const QString& text);
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 std::vector<MonthDay> FirstDaysOfJanuary(uint16_t count) {
@@ -50,3 +52,5 @@ TEST(Printable, ControlCharactersBecomeTheirPictures) {
 }
 
 }  // namespace
+
+}  // namespace talvani

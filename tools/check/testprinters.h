@@ -5,6 +5,8 @@
 #include <QString>
 #include <ostream>
 
+namespace talvani {
+
 // Texts and findings as the tests show them when they differ.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -13,3 +15,5 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 inline void PrintTo(const Finding& finding, std::ostream* os) {
     *os << finding.Line << ": " << static_cast<int>(finding.Kind) << ": " << finding.Message.toStdString();
 }
+
+}  // namespace talvani

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace talvani;
+
 using namespace std::chrono;
 
 namespace {

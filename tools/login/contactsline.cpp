@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -100,3 +102,5 @@ std::string ContactsLines(const std::vector<Contact>& contacts, std::string_view
     }
     return lines;
 }
+
+}  // namespace talvani

@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace talvani {
+
 // The names of a day in a name-day file: on each of its lines dated
 // monthDay ("MMDD"), the comma-separated words before "(".
 std::unordered_set<std::string> NamesOfDay(std::string_view file, std::string_view monthDay);
@@ -30,3 +32,5 @@ std::string ContactsLineText(const std::vector<Contact>& contacts, const std::un
 // head of the joined file: nothing for a day no contact celebrates.
 std::string ContactsLines(const std::vector<Contact>& contacts, std::string_view file,
                           std::chrono::year_month_day first);
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(ContactsLines, TodayAndTomorrowEachDated) {
 }
 
 }  // namespace
+
+}  // namespace talvani

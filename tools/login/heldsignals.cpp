@@ -4,6 +4,8 @@
 #include <ctime>
 #include <sys/wait.h>
 
+namespace talvani {
+
 namespace {
 
 constexpr int Ending[] = {SIGHUP, SIGINT, SIGTERM};
@@ -70,3 +72,5 @@ void HeldSignals::Restore() const {
     sigaction(SIGCHLD, &originalChildEnd_, nullptr);
     sigprocmask(SIG_SETMASK, &original_, nullptr);
 }
+
+}  // namespace talvani

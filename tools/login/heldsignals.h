@@ -3,6 +3,8 @@
 #include <csignal>
 #include <sys/types.h>
 
+namespace talvani {
+
 // The signals that end a program from outside (HUP at the end of the
 // session, INT, TERM), held back while a private folder is there, so that
 // none ends this program before it has removed the folder; those that come
@@ -34,3 +36,5 @@ private:
     sigset_t original_{};
     struct sigaction originalChildEnd_ {};
 };
+
+}  // namespace talvani

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 using namespace std::chrono;
 
@@ -79,3 +81,5 @@ bool JoinNotice(const NoticeFiles& files, year_month_day first, const fs::path& 
         return false;
     }
 }
+
+}  // namespace talvani

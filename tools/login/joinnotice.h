@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
+namespace talvani {
+
 // Writes to output the name days of files with the movable lines of the
 // twelve months from first merged in, as talvani-movable --join does: the
 // commonest name of each day first, and those not yet placed before the
@@ -18,3 +20,5 @@
 // The day's contacts line (contactsline.h), from the contact cache, comes
 // first of each of the two days, before the word of a broken table.
 bool JoinNotice(const NoticeFiles& files, std::chrono::year_month_day first, const std::filesystem::path& output);
+
+}  // namespace talvani

@@ -1,6 +1,8 @@
 #include "tools/login/joinnotice.h"
 #include "testfolder.h"
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 using namespace std::chrono;
 
@@ -118,3 +120,5 @@ TEST_F(JoinNoticeTest, WithoutTheCommonnessList) {
 }
 
 }  // namespace
+
+}  // namespace talvani

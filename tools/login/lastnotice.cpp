@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 using namespace std::chrono;
 
@@ -45,3 +47,5 @@ void LastNotice::Keep(year_month_day day, bool makeFolder) const {
         // Let go: the notice matters more than the day kept.
     }
 }
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
+namespace talvani {
+
 // The day of the last notice, kept as YYYY-MM-DD in last-notice in the
 // state folder, so that the daily start shows the notice only on a day
 // that has had none.
@@ -22,3 +24,5 @@ public:
 private:
     std::filesystem::path folder_;
 };
+
+}  // namespace talvani

@@ -1,6 +1,8 @@
 #include "tools/login/lastnotice.h"
 #include "testfolder.h"
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 using namespace std::chrono;
 
@@ -48,3 +50,5 @@ TEST_F(LastNoticeTest, KeptOnlyInAStateFolderThatIsThere) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // What the arguments ask for: --daily first, for the daily timer's start,
 // which shows the notice only on a day without one; everything else goes
 // to talvani as it is.
@@ -13,3 +15,5 @@ struct LoginCommand {
 
 // Reads the arguments that follow the program name.
 LoginCommand ParseLoginCommand(const std::vector<std::string>& arguments);
+
+}  // namespace talvani

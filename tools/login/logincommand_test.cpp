@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 TEST(ParseLoginCommand, DailyFirstTheRestForTalvani) {
@@ -29,3 +31,5 @@ TEST(ParseLoginCommand, DailyFirstTheRestForTalvani) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 int LoginStart(const LoginCommand& command, const Installation& installation, const UserFolders& folders,
@@ -46,3 +48,5 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
     held.Restore();
     ExecTalvani(installation.Talvani, alone, arguments);
 }
+
+}  // namespace talvani

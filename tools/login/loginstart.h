@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+namespace talvani {
+
 // The notice at login, or with command.Daily the daily timer's: joins the
 // movable feasts of the twelve months from today with the name days in a
 // folder that only the user can reach, and runs talvani there. Shows
@@ -16,3 +18,5 @@
 // not come back when talvani runs in its place.
 int LoginStart(const LoginCommand& command, const Installation& installation, const UserFolders& folders,
                std::chrono::year_month_day today);
+
+}  // namespace talvani

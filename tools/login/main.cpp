@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace talvani;
+
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     const Installation installation = InstallationOf(RunningProgram(argc > 0 ? argv[0] : "talvani-login"));

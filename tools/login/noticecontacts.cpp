@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace talvani {
+
 std::filesystem::path NoticeContactCache(const std::filesystem::path& program) {
     const std::string cache = ContactCachePath();
     struct stat status {};
@@ -17,3 +19,5 @@ std::filesystem::path NoticeContactCache(const std::filesystem::path& program) {
         update->WaitFor(FirstCacheWait);
     return cache;
 }
+
+}  // namespace talvani

@@ -1,5 +1,7 @@
 #include "tools/login/noticefiles.h"
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 NoticeFiles NoticeFilesOf(const fs::path& data, const fs::path& share) {
@@ -13,3 +15,5 @@ NoticeFiles NoticeFilesOf(const fs::path& data, const fs::path& share) {
         .Commonest = share / "commonest.dat",
     };
 }
+
+}  // namespace talvani

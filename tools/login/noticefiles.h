@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace talvani {
+
 // The name-day file's name: the user's, the installed one, and the joined
 // one that talvani reads in its working folder.
 inline constexpr char NameDayFileName[] = "menoli.dat";
@@ -21,3 +23,5 @@ struct NoticeFiles {
 // the user's folders; whatever stands at the name of the user's file,
 // even a broken link, is theirs, for talvani to report.
 NoticeFiles NoticeFilesOf(const std::filesystem::path& data, const std::filesystem::path& share);
+
+}  // namespace talvani

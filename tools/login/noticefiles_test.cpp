@@ -1,6 +1,8 @@
 #include "tools/login/noticefiles.h"
 #include "testfolder.h"
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,3 +52,5 @@ TEST_F(NoticeFilesTest, TheUsersFilesBeforeTheInstalledOnes) {
 }
 
 }  // namespace
+
+}  // namespace talvani

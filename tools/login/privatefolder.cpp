@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 std::optional<PrivateFolder> PrivateFolder::Make(const fs::path& parent) {
@@ -29,3 +31,5 @@ PrivateFolder::~PrivateFolder() {
     if (!path_.empty())
         fs::remove_all(path_, error);
 }
+
+}  // namespace talvani

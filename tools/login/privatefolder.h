@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace talvani {
+
 // A folder of this start's own for the notice's file where the session
 // has none: made in the temporary folder, for the user alone, and removed
 // with all in it when the object goes.
@@ -24,3 +26,5 @@ private:
 
     std::filesystem::path path_;
 };
+
+}  // namespace talvani

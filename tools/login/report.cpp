@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+namespace talvani {
+
 void Report(const std::string& message) {
     std::fputs(("talvani-login: " + message + '\n').c_str(), stderr);
 }
+
+}  // namespace talvani

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,3 +53,5 @@ NoticeLock SessionFolder::Lock() const {
         return NoticeLock::Taken;
     return errno == EWOULDBLOCK ? NoticeLock::HeldElsewhere : NoticeLock::Unavailable;
 }
+
+}  // namespace talvani

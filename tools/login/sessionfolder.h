@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace talvani {
+
 // What came of asking for the one-at-a-time lock.
 enum class NoticeLock {
     Taken,
@@ -40,3 +42,5 @@ private:
     std::filesystem::path path_;
     int descriptor_;
 };
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include <functional>
 #include <sys/stat.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,3 +69,5 @@ TEST_F(SessionFolderTest, OneLockAtATime) {
 }
 
 }  // namespace
+
+}  // namespace talvani

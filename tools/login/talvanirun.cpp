@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,3 +53,5 @@ int RunTalvani(const fs::path& program, const fs::path& folder, const std::vecto
     }
     return held.WaitFor(child);
 }
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,3 +75,5 @@ TEST_F(RunTalvaniTest, AnEndingSignalBeforeEndsTheStart) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,3 +40,5 @@ UserFolders UserFoldersOf(const Environment& variable) {
         .Temporary = fs::absolute(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp"),
     };
 }
+
+}  // namespace talvani

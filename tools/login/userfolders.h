@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 
+namespace talvani {
+
 // The value of an environment variable; nullptr when it is not set.
 using Environment = std::function<const char*(const char*)>;
 
@@ -18,3 +20,5 @@ struct UserFolders {
 };
 
 UserFolders UserFoldersOf(const Environment& variable);
+
+}  // namespace talvani

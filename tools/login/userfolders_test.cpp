@@ -7,6 +7,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace talvani {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -81,3 +83,5 @@ TEST(UserFoldersOf, HomeFromTheAccount) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -17,6 +17,8 @@
 #include <ctime>
 #include <filesystem>
 
+using namespace talvani;
+
 using namespace std::chrono;
 
 namespace {

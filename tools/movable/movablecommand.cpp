@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -97,3 +99,5 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         fail("'" + years.front() + "' is not " + YearRange);
     return command;
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 inline constexpr char Usage[] =
     "Usage: talvani-movable [--table FILE [--fallback]] [YEAR | --from YYYY-MM-DD]  (prints the movable "
     "name days of YEAR, by default this year, or of the twelve months from a day, as name-day file lines)\n"
@@ -29,3 +31,5 @@ struct MovableCommand {
 
 // Reads the arguments that follow the program name.
 MovableCommand ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace talvani

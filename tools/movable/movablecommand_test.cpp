@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -65,3 +67,5 @@ TEST(ParseCommandLine, BadYearsAndArguments) {
 }
 
 }  // namespace
+
+}  // namespace talvani

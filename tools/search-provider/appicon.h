@@ -1,5 +1,9 @@
 #pragma once
 
+namespace talvani {
+
 // The icon the results and the notification show: the one installed with
 // the desktop entry (share/icons/hicolor/scalable/apps/talvani.svg).
 inline constexpr char AppIconName[] = "talvani";
+
+}  // namespace talvani

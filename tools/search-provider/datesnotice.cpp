@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QVariantMap>
 
+namespace talvani {
+
 namespace {
 
 // A notification service that has not answered by then is taken to be none.
@@ -44,3 +46,5 @@ void DatesNotice::Show(const QString& id, const ComingDates& dates) {
 void DatesNotice::ShowInWindow(const QString& id) {
     QProcess::startDetached(program_, {QStringLiteral("--show"), id});
 }
+
+}  // namespace talvani

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+namespace talvani {
+
 // Shows the days of a result: as a desktop notification where a
 // notification service answers on the bus, else in a window of its own,
 // this program run again with --show ID, so that the service itself opens
@@ -23,3 +25,5 @@ private:
     QDBusConnection bus_;
     QString program_;
 };
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+namespace talvani {
+
 DatesWindow::DatesWindow(const ComingDates& dates, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromStdString(dates.Title));
     QStringList lines;
@@ -20,3 +22,5 @@ DatesWindow::DatesWindow(const ComingDates& dates, QWidget* parent) : QDialog(pa
     layout->addWidget(list);
     layout->addWidget(buttons);
 }
+
+}  // namespace talvani

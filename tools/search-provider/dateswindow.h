@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+namespace talvani {
+
 // A plain window with the days of a result, one a line, for desktops
 // without a notification service; Esc or its button closes it.
 class DatesWindow : public QDialog {
@@ -12,3 +14,5 @@ class DatesWindow : public QDialog {
 public:
     explicit DatesWindow(const ComingDates& dates, QWidget* parent = nullptr);
 };
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 const ComingDates Dates{"Φωτεινή", {"Wednesday 6 January", "Friday 26 February · <b>Αγίας Φωτεινής</b>"}};
@@ -29,3 +31,5 @@ TEST(DatesWindow, EscCloses) {
 }
 
 }  // namespace
+
+}  // namespace talvani

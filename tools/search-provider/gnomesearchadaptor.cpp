@@ -3,6 +3,8 @@
 #include "tools/search-provider/appicon.h"
 #include "tools/search-provider/searchprovider.h"
 
+namespace talvani {
+
 namespace {
 
 const QString AppIcon = QString::fromLatin1(AppIconName);
@@ -43,3 +45,5 @@ void GnomeSearchAdaptor::ActivateResult(const QString& identifier, const QString
 void GnomeSearchAdaptor::LaunchSearch(const QStringList& terms, uint /*timestamp*/) {
     provider_->ShowFirstResult(terms);
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+namespace talvani {
+
 class SearchProvider;
 
 // GNOME Shell's search (org.gnome.Shell.SearchProvider2) over the provider.
@@ -27,3 +29,5 @@ public slots:
 private:
     SearchProvider* provider_;
 };
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include "tools/search-provider/appicon.h"
 #include "tools/search-provider/searchprovider.h"
 
+namespace talvani {
+
 namespace {
 
 const QString AppIcon = QString::fromLatin1(AppIconName);
@@ -39,3 +41,5 @@ KRunnerMatches KRunnerAdaptor::Match(const QString& query) {
 void KRunnerAdaptor::Run(const QString& matchId, const QString& /*actionId*/) {
     provider_->ShowDates(matchId);
 }
+
+}  // namespace talvani

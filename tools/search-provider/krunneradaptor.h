@@ -5,6 +5,8 @@
 #include <QDBusAbstractAdaptor>
 #include <QString>
 
+namespace talvani {
+
 class SearchProvider;
 
 // KDE's KRunner (org.kde.krunner1) over the provider.
@@ -24,3 +26,5 @@ public slots:
 private:
     SearchProvider* provider_;
 };
+
+}  // namespace talvani

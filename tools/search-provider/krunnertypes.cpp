@@ -2,6 +2,8 @@
 
 #include <QDBusMetaType>
 
+namespace talvani {
+
 QDBusArgument& operator<<(QDBusArgument& argument, const KRunnerMatch& match) {
     argument.beginStructure();
     argument << match.Id << match.Text << match.IconName << match.Type << match.Relevance << match.Properties;
@@ -37,3 +39,5 @@ void RegisterSearchTypes() {
     qDBusRegisterMetaType<KRunnerActions>();
     qDBusRegisterMetaType<QList<QVariantMap>>();
 }
+
+}  // namespace talvani

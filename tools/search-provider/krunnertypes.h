@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantMap>
 
+namespace talvani {
+
 // KRunner's ranks of a match, as it sorts them.
 inline constexpr int KRunnerPossibleMatch = 30;
 inline constexpr int KRunnerExactMatch = 100;
@@ -29,9 +31,6 @@ struct KRunnerAction {
 
 using KRunnerMatches = QList<KRunnerMatch>;
 using KRunnerActions = QList<KRunnerAction>;
-Q_DECLARE_METATYPE(KRunnerMatch)
-Q_DECLARE_METATYPE(KRunnerAction)
-
 QDBusArgument& operator<<(QDBusArgument& argument, const KRunnerMatch& match);
 const QDBusArgument& operator>>(const QDBusArgument& argument, KRunnerMatch& match);
 QDBusArgument& operator<<(QDBusArgument& argument, const KRunnerAction& action);
@@ -40,3 +39,8 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, KRunnerAction& ac
 // Makes the types above, and GNOME's list of result metas, known to Qt's
 // D-Bus module; once, before any object is put on the bus.
 void RegisterSearchTypes();
+
+}  // namespace talvani
+
+Q_DECLARE_METATYPE(talvani::KRunnerMatch)
+Q_DECLARE_METATYPE(talvani::KRunnerAction)

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+using namespace talvani;
+
 namespace {
 
 const QString BusName = QStringLiteral(SEARCH_BUS_NAME);

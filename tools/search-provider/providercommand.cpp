@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace talvani {
+
 namespace {
 
 std::optional<int> IdleSecondsOf(const std::string& text) {
@@ -46,3 +48,5 @@ ProviderCommand ParseProviderCommand(const std::vector<std::string>& arguments) 
         command.Error = "--show opens a window and takes no --idle-seconds";
     return command;
 }
+
+}  // namespace talvani

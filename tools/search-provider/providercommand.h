@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 // How long the service waits for a call before it ends; D-Bus starts it
 // again on the next.
 inline constexpr int DefaultIdleSeconds = 30;
@@ -25,3 +27,5 @@ struct ProviderCommand {
 
 // Reads the arguments that follow the program name.
 ProviderCommand ParseProviderCommand(const std::vector<std::string>& arguments);
+
+}  // namespace talvani

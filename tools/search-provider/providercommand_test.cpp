@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 namespace {
 
 struct CommandCase {
@@ -44,3 +46,5 @@ TEST(ProviderCommand, ReadsTheArguments) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -3,6 +3,8 @@
 #include "tools/search-provider/datesnotice.h"
 #include "search/searchsource.h"
 
+namespace talvani {
+
 namespace {
 
 std::vector<std::string> StdStrings(const QStringList& list) {
@@ -49,3 +51,5 @@ void SearchProvider::ShowFirstResult(const QStringList& terms) {
     if (!results.empty())
         ShowDates(QString::fromStdString(results.front().Id));
 }
+
+}  // namespace talvani

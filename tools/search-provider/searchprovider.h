@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace talvani {
+
 class DatesNotice;
 class SearchSource;
 
@@ -39,3 +41,5 @@ private:
     DatesNotice& notice_;
     QTimer idle_;
 };
+
+}  // namespace talvani

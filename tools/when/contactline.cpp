@@ -2,6 +2,8 @@
 
 #include "platform/core/weekdaydate.h"
 
+namespace talvani {
+
 using namespace std::chrono;
 
 std::string ContactLine(const Contact& contact, const std::vector<std::string>& calendarNames,
@@ -14,3 +16,5 @@ std::string ContactLine(const Contact& contact, const std::vector<std::string>& 
         line += (i == 0 ? "" : " or ") + calendarNames[i];
     return line + (next ? ", next " + IsoDateOf(*next) : ", never all on one day in the twelve months");
 }
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -31,3 +33,5 @@ TEST(ContactLine, TheCalendarNamesAndTheNextDayOrTheMiss) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -70,3 +72,5 @@ WhenCommand ParseWhenCommand(const std::vector<std::string>& arguments) {
         fail("give at least one NAME");
     return command;
 }
+
+}  // namespace talvani

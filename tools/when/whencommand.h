@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace talvani {
+
 inline constexpr char Usage[] =
     "Usage: talvani-when [--from YYYY-MM-DD] NAME...  (prints the name days of each NAME in the twelve "
     "months from today, or from that day, in date order: the date, the weekday and date in the language "
@@ -24,3 +26,5 @@ struct WhenCommand {
 // Reads the arguments that follow the program name. After "--" every
 // argument is a name.
 WhenCommand ParseWhenCommand(const std::vector<std::string>& arguments);
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -55,3 +57,5 @@ TEST(WhenCommand, ReadsTheArguments) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -29,3 +31,5 @@ TEST(WhenLine, DateWeekdayAndLine) {
 }
 
 }  // namespace
+
+}  // namespace talvani

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace talvani {
+
 namespace {
 
 // The length of the UTF-8 character at the start of text; 0 where the
@@ -71,3 +73,5 @@ std::string NoDayInSpanMessage(std::string_view name, const std::vector<std::str
 std::string NotUtf8Message(std::string_view name) {
     return Quoted(name) + " is not UTF-8 text; give names in UTF-8";
 }
+
+}  // namespace talvani

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace talvani {
+
 // A name or argument as a message quotes it: at most ShownChars
 // characters of it, the rest as "…", and any byte that is not UTF-8 as
 // \xNN, so that a message never passes on what the terminal cannot show.
@@ -16,3 +18,5 @@ std::string UnknownNameMessage(std::string_view name, const std::vector<std::str
 std::string NoDayInSpanMessage(std::string_view name, const std::vector<std::string>& calendarNames,
                                std::chrono::year_month_day first);
 std::string NotUtf8Message(std::string_view name);
+
+}  // namespace talvani

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace talvani {
+
 using namespace std::chrono;
 
 namespace {
@@ -54,3 +56,5 @@ TEST(WhenMessages, WhatIsSaidOfANameWithoutDays) {
 }
 
 }  // namespace
+
+}  // namespace talvani
