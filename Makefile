@@ -1,35 +1,47 @@
-# Drives CMake. The program lands at build/talvani; build-san/ holds a second
-# build with AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers.
+# Drives CMake. The programs land in build/; build-san/ holds a second build
+# with AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers.
 BUILD ?= build
 SAN_BUILD ?= build-san
 JOBS ?= 2
 
-.PHONY: all deps configure build run test test-main test-san san-build bench package clean
+.PHONY: all deps build run check test test-main test-san san-build bench package clean
 
 all: build
 
+# The packages are checked again only when their list changes, and CMake
+# configures only once: after that the build notices its own changes.
 deps:
 	scripts/install-deps
 
-configure: deps
+$(BUILD)/.deps: scripts/install-deps
+	scripts/install-deps
+	mkdir -p $(BUILD) && touch $@
+
+$(BUILD)/CMakeCache.txt: $(BUILD)/.deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-build: configure
+build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	cd data && ../$(BUILD)/talvani
 
-# The whole suite: the main build (with static analysis), then the same tests
-# under the sanitizers, plus the fuzzers.
+# The quick loop: the build and the unit tests.
+check: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+
+# The whole suite, as CI runs it: the main build (with static analysis),
+# then the same tests under the sanitizers, plus the fuzzers.
 test: test-main test-san
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-san-build: deps
+$(SAN_BUILD)/CMakeCache.txt: $(BUILD)/.deps
 	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
 	  -DTALVANI_SANITIZE=ON -DTALVANI_FUZZ=ON -DTALVANI_BENCH=OFF -DTALVANI_STATIC_CHECKS=OFF
+
+san-build: $(SAN_BUILD)/CMakeCache.txt
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
 test-san: san-build
@@ -37,7 +49,7 @@ test-san: san-build
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j $(JOBS) -LE 'dist|bench'
+	  ctest --output-on-failure -j $(JOBS) -LE 'dist|bench|static'
 
 bench: build
 	$(BUILD)/bench/talvani-bench
