@@ -1,9 +1,10 @@
+#include "formats/commonness.h"
 #include "shippedfiles.h"
 
 #include <QHash>
 #include <QSet>
 #include <gtest/gtest.h>
-#include <limits>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,20 +162,6 @@ TEST(CommonestNames, RankAsTheNoticeNeeds) {
     }
 }
 
-constexpr qsizetype Unranked = std::numeric_limits<qsizetype>::max();
-
-// The place in the commonness list of the best-known name of a line.
-qsizetype RankOf(const QStringList& names, const QHash<QString, QString>& table,
-                 const QStringList& commonest) {
-    qsizetype best = Unranked;
-    for (const QString& name : names) {
-        const qsizetype rank = commonest.indexOf(table.value(name, name));
-        if (rank >= 0)
-            best = std::min(best, rank);
-    }
-    return best;
-}
-
 struct DayOrderCase {
     const char* name;
     std::vector<ShippedEntry> (*entries)();
@@ -186,29 +173,28 @@ const DayOrderCase DayOrderCases[] = {
 };
 
 // Of a day's lines the first in sight holds its most widely held name, and
-// the feasts standing alone come after the names.
+// the feasts standing alone come after the names: ranked as the join ranks
+// them, by the shipped commonness list.
 TEST(DayOrder, CommonestNamesFirstFeastsAfter) {
-    const QHash<QString, QString> table = NamesTable();
-    const QStringList commonest = CommonestNames();
+    const Commonness commonness = ReadCommonness(std::string(TALVANI_DATA_DIR) + "/commonest.dat");
     for (const DayOrderCase& c : DayOrderCases) {
         struct Day {
-            qsizetype firstRank = Unranked;
-            qsizetype bestRank = Unranked;
+            size_t firstRank = 0;
+            size_t bestRank = 0;
             bool hasNames = false;
             bool feastSeen = false;
         };
         QHash<QString, Day> days;
         for (const ShippedEntry& entry : c.entries()) {
             Day& day = days[entry.day];
-            const QStringList names = NamesOf(entry.text);
-            if (names.isEmpty()) {
+            const size_t rank = commonness.RankOf(entry.text.toStdString());
+            if (rank == commonness.FeastOnly()) {
                 day.feastSeen = true;
                 continue;
             }
             EXPECT_FALSE(day.feastSeen) << c.name << ": " << entry.where << ": names after a feast";
-            const qsizetype rank = RankOf(names, table, commonest);
             if (!day.hasNames)
-                day.firstRank = rank;
+                day.firstRank = day.bestRank = rank;
             day.hasNames = true;
             day.bestRank = std::min(day.bestRank, rank);
             EXPECT_EQ(day.firstRank, day.bestRank)
