@@ -35,7 +35,15 @@ function(talvani_unit_tests room)
     # Bounded: a FIFO or a device waited on would hang a test, not the suite.
     set(arg_TIMEOUT 60)
   endif()
-  if(arg_ENVIRONMENT)
+  if(TALVANI_SANITIZE)
+    # Under the sanitizers a process takes most of a second to start: the
+    # room's cases run in one, which still fails on any report.
+    add_test(NAME ${room}.unit COMMAND ${target})
+    set_tests_properties(${room}.unit PROPERTIES LABELS unit TIMEOUT 600)
+    if(arg_ENVIRONMENT)
+      set_tests_properties(${room}.unit PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+    endif()
+  elseif(arg_ENVIRONMENT)
     gtest_discover_tests(${target} TEST_PREFIX "${room}." DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS unit TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}")
   else()
