@@ -31,8 +31,10 @@ const OptionSpec* Find(const std::vector<OptionSpec>& options, std::string_view 
 
 // "-5" is a number to a program that takes one, never an option.
 bool IsOperand(std::string_view argument) {
+    if (argument == "-" || !argument.starts_with('-'))
+        return true;
     const std::string_view rest = argument.substr(1);
-    return argument == "-" || !argument.starts_with('-') ||
+    return
            (!rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 

@@ -44,6 +44,7 @@ const ParseCase ParseCases[] = {
     {"OperandsInAnyPlace", {"a", "--contacts", "b"}, "contacts | a b", ""},
     {"DoubleDashEndsOptions", {"--", "--contacts", "-h"}, "| --contacts -h", ""},
     {"DashAlone", {"-"}, "| -", ""},
+    {"EmptyOperand", {""}, "| ", ""},
     {"NegativeNumber", {"-5"}, "| -5", ""},
     {"UnknownLong", {"--frm", "x"}, "", "unknown option '--frm'"},
     {"UnknownLongWithValue", {"--frm=x"}, "", "unknown option '--frm'"},
