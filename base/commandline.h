@@ -61,6 +61,10 @@ const std::string& ProgramName();
 // Writes "program: message" as one line on standard error, every byte that
 // could steer the terminal shown printable.
 void Say(std::string_view message);
+// The same, for the rooms that take a function of a std::string.
+inline void SayLine(const std::string& message) {
+    Say(message);
+}
 
 // Writes text to standard output; says "error: cannot write: <why>" and
 // returns false when it cannot.

@@ -44,7 +44,7 @@ std::string LinesOf(const NameIndex& index, const std::string& name, year_month_
 // cache may be older than what the user has just fixed.
 std::string ContactLines(const NameIndex& index, int& status) {
     std::string lines;
-    for (const Contact& contact : ReadContacts(Say).Contacts) {
+    for (const Contact& contact : ReadContacts(SayLine).Contacts) {
         const std::vector<std::string> calendarNames = index.CalendarNamesOf(contact.GivenName);
         const std::optional<sys_days> next = NextCommonDay(index, calendarNames);
         if (!next)
