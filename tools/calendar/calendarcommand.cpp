@@ -2,20 +2,14 @@
 
 #include "formats/yearentries.h"
 
-#include <algorithm>
-#include <charconv>
 
 namespace talvani {
 
 namespace {
 
+// At most so many digits: a longer field is no year, hour or count.
 std::optional<int> Digits(std::string_view text, size_t most) {
-    if (text.empty() || text.size() > most ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return text.size() > most ? std::nullopt : talvani::Digits(text);
 }
 
 }  // namespace
@@ -36,62 +30,46 @@ RemindTime ParseRemind(const std::string& text) {
 }
 
 CalendarCommand ParseCalendarCommand(const std::vector<std::string>& arguments) {
+    const ParsedArguments parsed = ParseArguments(arguments, {{"contacts", 0, false},
+                                                              {"from-year", 0, true},
+                                                              {"years", 0, true},
+                                                              {"remind", 0, true},
+                                                              {"output", 0, true}});
     CalendarCommand command;
-    const auto fail = [&](std::string error) {
-        if (command.Error.empty())
-            command.Error = std::move(error);
-    };
+    static_cast<CommonCommand&>(command) = parsed;
+    const auto fail = [&](std::string error) { command.Fail(std::move(error)); };
     bool remindGiven = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const auto value = [&]() -> const std::string* {
-            if (i + 1 == arguments.size()) {
-                fail("'" + argument + "' needs a value");
-                return nullptr;
-            }
-            return &arguments[++i];
-        };
-        if (argument == "-h" || argument == "--help") {
-            command.Help = true;
-        } else if (argument == "--contacts") {
+    for (const GivenOption& option : parsed.Options) {
+        const std::string& text = option.Value;
+        if (option.Name == "contacts") {
             command.Contacts = true;
-        } else if (argument == "--from-year") {
-            if (const std::string* text = value()) {
-                const std::optional<int> y = Digits(*text, 4);
-                if (y && *y >= FirstYear && *y <= LastYear)
-                    command.FromYear = std::chrono::year(*y);
-                else
-                    fail("'" + *text + "' is not a year from " + std::to_string(FirstYear) + " to " +
-                         std::to_string(LastYear));
-            }
-        } else if (argument == "--years") {
-            if (const std::string* text = value()) {
-                const std::optional<int> n = Digits(*text, 3);
-                if (n && *n >= 1 && *n <= MostYears)
-                    command.Years = *n;
-                else
-                    fail("'" + *text + "' is not a number of years from 1 to " + std::to_string(MostYears));
-            }
-        } else if (argument == "--remind") {
-            if (const std::string* text = value()) {
-                remindGiven = true;
-                if (const RemindTime remind = ParseRemind(*text); remind.Valid)
-                    command.RemindMinute = remind.Minute;
-                else
-                    fail("'" + *text + "' is not a time HH:MM or none");
-            }
-        } else if (argument == "--output") {
-            if (const std::string* text = value()) {
-                command.Output = *text;
-                if (text->empty())
-                    fail("'--output' needs a file name");
-            }
-        } else if (argument.starts_with('-')) {
-            fail("unknown option '" + argument + "'");
-        } else {
-            fail("unexpected argument '" + argument + "'");
+        } else if (option.Name == "from-year") {
+            const std::optional<int> y = Digits(text, 4);
+            if (y && *y >= FirstYear && *y <= LastYear)
+                command.FromYear = std::chrono::year(*y);
+            else
+                fail("'" + text + "' is not a year from " + std::to_string(FirstYear) + " to " +
+                     std::to_string(LastYear));
+        } else if (option.Name == "years") {
+            const std::optional<int> n = Digits(text, 3);
+            if (n && *n >= 1 && *n <= MostYears)
+                command.Years = *n;
+            else
+                fail("'" + text + "' is not a number of years from 1 to " + std::to_string(MostYears));
+        } else if (option.Name == "remind") {
+            remindGiven = true;
+            if (const RemindTime remind = ParseRemind(text); remind.Valid)
+                command.RemindMinute = remind.Minute;
+            else
+                fail("'" + text + "' is not a time HH:MM or none");
+        } else if (option.Name == "output") {
+            command.Output = text;
+            if (text.empty())
+                fail("option '--output' needs a file name");
         }
     }
+    for (const std::string& operand : parsed.Operands)
+        fail("unexpected argument '" + operand + "'");
     if (remindGiven && !command.Contacts)
         fail("'--remind' goes with --contacts");
     if (command.FromYear && static_cast<int>(*command.FromYear) + command.Years - 1 > LastYear)

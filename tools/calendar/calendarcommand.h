@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/commandline.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -21,8 +23,7 @@ inline constexpr int MostYears = 100;
 inline constexpr int DefaultRemindMinute = 18 * 60;
 
 // What the arguments ask for.
-struct CalendarCommand {
-    bool Help = false;
+struct CalendarCommand : CommonCommand {
     bool Contacts = false;  // the user's contacts' name days too
     std::optional<std::chrono::year> FromYear;  // this year when empty
     int Years = DefaultYears;
@@ -30,7 +31,6 @@ struct CalendarCommand {
     // recalled; none for no reminder.
     std::optional<int> RemindMinute = DefaultRemindMinute;
     std::string Output;  // standard output when empty
-    std::string Error;   // what is wrong with the arguments; empty when nothing
 };
 
 // Reads the arguments that follow the program name.

@@ -62,7 +62,7 @@ const CommandCase Cases[] = {
      })},
     {"an unknown option", {"--yearz", "2"}, With([](auto& c) { c.Error = "unknown option '--yearz'"; })},
     {"a stray argument", {"Γιώργος"}, With([](auto& c) { c.Error = "unexpected argument 'Γιώργος'"; })},
-    {"a value missing", {"--years"}, With([](auto& c) { c.Error = "'--years' needs a value"; })},
+    {"a value missing", {"--years"}, With([](auto& c) { c.Error = "option '--years' needs a value"; })},
     {"no years", {"--years", "0"}, With([](auto& c) { c.Error = "'0' is not a number of years"; })},
     {"too many years", {"--years", "101"}, With([](auto& c) { c.Error = "'101' is not a number of years"; })},
     {"a sign", {"--years", "-3"}, With([](auto& c) { c.Error = "'-3' is not a number of years"; })},
@@ -75,7 +75,7 @@ const CommandCase Cases[] = {
      With([](auto& c) { c.Error = "'--remind' goes with --contacts"; })},
     {"a reminder that is no time", {"--contacts", "--remind", "24:00"},
      With([](auto& c) { c.Error = "'24:00' is not a time HH:MM or none"; })},
-    {"an empty file name", {"--output", ""}, With([](auto& c) { c.Error = "'--output' needs a file name"; })},
+    {"an empty file name", {"--output", ""}, With([](auto& c) { c.Error = "option '--output' needs a file name"; })},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseCalendarCommandTest, testing::ValuesIn(Cases),

@@ -37,7 +37,7 @@ only_in_output_folder() {
     [ "$(ls -A "$scratch/out.d" | tr '\n' ' ')" = "$* " ] || fail "in the output folder: $(ls -A "$scratch/out.d")"
 }
 
-# Help on standard output; bad arguments: a message, the usage, status 2.
+# Help on standard output; bad arguments: a message, the hint to --help, status 2.
 run 0 --help
 grep -q '^Usage: talvani-calendar' "$scratch/out" || fail "no usage: $(cat "$scratch/out")"
 # The usage keeps its line ends; none is shown as a picture of one.
@@ -46,13 +46,13 @@ while IFS='|' read -r message arguments; do
     # shellcheck disable=SC2086  # the table's arguments are split at blanks
     run 2 $arguments
     has_line err "talvani-calendar: $message"
-    grep -q '^Usage: talvani-calendar' "$scratch/err" || fail "$arguments: no usage"
+    has_line err "Try 'talvani-calendar --help' for more information."
     [ ! -s "$scratch/out" ] || fail "$arguments: output written"
 done <<ARGUMENTS
 unknown option '--year'|--year 2
 '0' is not a number of years from 1 to 100|--years 0
 '1066' is not a year from 1583 to 4099|--from-year 1066
-'--output' needs a value|--output
+option '--output' needs a value|--output
 '--remind' goes with --contacts|--remind 19:00
 '19h' is not a time HH:MM or none|--contacts --remind 19h
 unexpected argument 'names.ics'|names.ics
@@ -107,8 +107,8 @@ printf '0115Δοκιμή (Δοκιμής)\n' >>"$user/menoli.dat"
 printf '+7x Κάποιος\n' >"$user/movable.dat"
 run 0 --from-year 2027 --years 1
 grep -q '^UID:nameday-0115@' "$scratch/out" || fail "the user's own line is not read"
-has_line err "$user/movable.dat:1: error: '+7x' is not a number of days from -80 to +80"
-has_line err "$user/movable.dat: note: $installed/movable.dat is read in its place"
+has_line err "talvani-calendar: $user/movable.dat:1: error: '+7x' is not a number of days from -80 to +80"
+has_line err "talvani-calendar: $user/movable.dat: note: $installed/movable.dat is read in its place"
 grep -q '^UID:nameday-2027-05-02@' "$scratch/out" && fail "Easter 2027 as a day of its own, not on St Matrona's"
 grep -q '^RECURRENCE-ID;VALUE=DATE:20270502' "$scratch/out" || fail "the installed table was not read in its place"
 rm -r "$user"
@@ -116,5 +116,5 @@ rm -r "$user"
 # Installed data that cannot be read: status 3, no file.
 rm "$scratch/usr/share/talvani/feasts.dat"
 run 3 --from-year 2027 --output "$scratch/out.d/new.ics"
-has_line err "$installed/feasts.dat: error: cannot be read: No such file or directory"
+has_line err "talvani-calendar: $installed/feasts.dat: error: cannot be read: No such file or directory"
 only_in_output_folder folder namedays.ics

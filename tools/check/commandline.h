@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "base/commandline.h"
+
 #include <string>
 #include <vector>
 
@@ -12,12 +13,10 @@ inline constexpr char Usage[] =
     "       talvani-check --movable FILE  (checks a movable table as talvani-movable reads it)";
 
 // What the arguments ask for.
-struct CommandLine {
-    bool Help = false;
+struct CommandLine : CommonCommand {
     bool Movable = false;    // FILE is a movable table
     bool EmptyDays = false;  // the days without an entry in place of the report
     std::string FileName;    // as given: a name is bytes, not always UTF-8
-    QString Error;  // what is wrong with the arguments; empty when nothing
 };
 
 // Reads the arguments that follow the program name.

@@ -11,7 +11,7 @@ struct ArgumentsCase {
     std::vector<std::string> arguments;
     bool help;
     std::string fileName;
-    QString error;
+    std::string error;
 };
 
 const ArgumentsCase ArgumentsCases[] = {

@@ -43,9 +43,9 @@ expect_line("menoli.dat: the program stops at line 12 after 9 entries (2 more af
 run_checker(0 clean.dat)
 expect_line("clean.dat: 3 entries; 363 of 366 days have no entry: 2 Jan, 3 Jan, 4 Jan, 7 Jan, 8 Jan, 9 Jan, ...")
 
-# No file: the program's own error text.
-run_checker(2 missing.dat)
-expect_line("missing.dat: File not found.")
+# No file: the notice's own error text.
+run_checker(3 missing.dat)
+expect_line("talvani-check: missing.dat: File not found.")
 
 run_checker(0 --help)
 expect_line("Usage: talvani-check [--empty-days] [FILE]  (checks a name-day file as Talvani reads it; FILE defaults to menoli.dat; --empty-days lists the days without an entry, MMDD a line, in place of the report)")
@@ -88,11 +88,11 @@ file(WRITE ${SCRATCH}/emoji.dat "0 ${emoji}\n+1 ${emoji}😀\n")
 file(COPY_FILE ${DATA}/clean.dat "${SCRATCH}/${not_utf8}.dat")
 file(WRITE "${SCRATCH}/${not_utf8}-movable.dat" "0 Αναστάσιος\n")
 
-expect_case("a FIFO as the table" 2 "${SCRATCH}/fifo: error: cannot be read: not a regular file"
+expect_case("a FIFO as the table" 3 "talvani-check: ${SCRATCH}/fifo: error: cannot be read: not a regular file"
   --movable ${SCRATCH}/fifo)
-expect_case("a device as the table" 2 "/dev/zero: error: cannot be read: not a regular file"
+expect_case("a device as the table" 3 "talvani-check: /dev/zero: error: cannot be read: not a regular file"
   --movable /dev/zero)
-expect_case("a FIFO as the name-day file" 2 "${SCRATCH}/fifo: File access denied." ${SCRATCH}/fifo)
+expect_case("a FIFO as the name-day file" 3 "talvani-check: ${SCRATCH}/fifo: File access denied." ${SCRATCH}/fifo)
 expect_case("emoji counted as characters" 0
   "${SCRATCH}/emoji.dat:2: warning: the text is longer than 255 characters; only the first 255 are shown"
   --movable ${SCRATCH}/emoji.dat)
@@ -105,7 +105,7 @@ expect_case("a name-day file whose name is not UTF-8" 0
   "${SCRATCH}/${not_utf8}.dat")
 expect_case("a table whose name is not UTF-8" 0 "${SCRATCH}/��-movable.dat: movable table, 1 entry"
   --movable "${SCRATCH}/${not_utf8}-movable.dat")
-expect_case("an escape sequence in a file name" 2 "${SCRATCH}/x␛[31m.dat: File not found."
+expect_case("an escape sequence in a file name" 3 "talvani-check: ${SCRATCH}/x␛[31m.dat: File not found."
   "${SCRATCH}/x${esc}[31m.dat")
 
 # --empty-days: every day without an entry, MMDD a line, and nothing else;

@@ -1,3 +1,4 @@
+#include "base/commandline.h"
 #include "base/installation.h"
 #include "tools/login/logincommand.h"
 #include "tools/login/loginstart.h"
@@ -12,8 +13,12 @@
 using namespace talvani;
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    const Installation installation = InstallationOf(RunningProgram(argc > 0 ? argv[0] : "talvani-login"));
-    const UserFolders folders = UserFoldersOf([](const char* name) { return std::getenv(name); });
-    return LoginStart(ParseLoginCommand(arguments), installation, folders, LocalToday());
+    return RunProgram("talvani-login", [&] {
+        const LoginCommand command = ParseLoginCommand({argv + std::min(argc, 1), argv + argc});
+        if (const std::optional<int> status = AnswerCommonCommand(command, Usage))
+            return *status;
+        const Installation installation = InstallationOf(RunningProgram(argc > 0 ? argv[0] : "talvani-login"));
+        const UserFolders folders = UserFoldersOf([](const char* name) { return std::getenv(name); });
+        return LoginStart(command, installation, folders, LocalToday());
+    });
 }

@@ -1,11 +1,11 @@
 #include "tools/login/report.h"
 
-#include <cstdio>
+#include "base/commandline.h"
 
 namespace talvani {
 
 void Report(const std::string& message) {
-    std::fputs(("talvani-login: " + message + '\n').c_str(), stderr);
+    Say(message);
 }
 
 }  // namespace talvani

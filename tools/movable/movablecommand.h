@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/commandline.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -17,8 +19,7 @@ inline constexpr char Usage[] =
     "joined file's first line says so";
 
 // What the arguments ask for.
-struct MovableCommand {
-    bool Help = false;
+struct MovableCommand : CommonCommand {
     std::string Table;  // empty: the installed table
     bool Fallback = false;  // the installed table stands in for a Table that cannot be used
     std::string Commonest;  // the calendar names commonest first; empty: the installed list
@@ -26,7 +27,6 @@ struct MovableCommand {
     std::optional<std::chrono::year_month_day> From;
     std::string Join;    // the name-day file to put after the lines; empty: print them
     std::string Output;  // where the joined file goes
-    std::string Error;  // what is wrong with the arguments; empty when nothing
 };
 
 // Reads the arguments that follow the program name.

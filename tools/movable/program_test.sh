@@ -42,11 +42,11 @@ has_line out "0412Αναστάσιος, Αναστασία, Τάσος, Ανέσ
 
 # A malformed line: file, line and what is wrong; nothing printed on stdout.
 printf '# test\n0 Αναστάσιος\n\n+7x Θωμάς\n+8 never read\n' >"$scratch/bad.dat"
-run 1 --table "$scratch/bad.dat" 2025
-has_line err "$scratch/bad.dat:4: error: '+7x' is not a number of days from -80 to +80"
+run 3 --table "$scratch/bad.dat" 2025
+has_line err "talvani-movable: $scratch/bad.dat:4: error: '+7x' is not a number of days from -80 to +80"
 [ ! -s "$scratch/out" ] || fail "lines printed from a broken table"
-run 1 --table "$scratch/missing.dat" 2025
-has_line err "$scratch/missing.dat: error: cannot be read: No such file or directory"
+run 3 --table "$scratch/missing.dat" 2025
+has_line err "talvani-movable: $scratch/missing.dat: error: cannot be read: No such file or directory"
 
 # A copy laid out as installed, with its own table and list of the
 # commonest names: a broken table of the user's gives way to it with
@@ -65,7 +65,7 @@ join_from_easter() {
 join_from_easter 0 --table "$scratch/mine.dat" --fallback
 [ "$(head -n 1 "$scratch/joined.dat")" = "0502mine.dat, γραμμή 2: λάθος" ] ||
     fail "the joined file does not start with the fault: $(head -n 3 "$scratch/joined.dat")"
-has_line err "$scratch/mine.dat:2: error: '+7x' is not a number of days from -80 to +80"
+has_line err "talvani-movable: $scratch/mine.dat:2: error: '+7x' is not a number of days from -80 to +80"
 grep -q "the installed table .* is used in its place" "$scratch/err" || fail "no word of the stand-in: $(cat "$scratch/err")"
 # St George on Easter Monday leads the day, the day's feast follows the names.
 [ "$(grep '^0503' "$scratch/joined.dat" | cut -c1-30)" = "$(printf '0503Γεώργιος, Γεωργία, Γιώργος\n0503Τιμόθεος, Μαύρα\n0503(Δευτέρα του Πάσχα)\n0503(Μνήμη)' | cut -c1-30)" ] ||
@@ -75,15 +75,15 @@ join_from_easter 0 --table "$scratch/missing.dat" --fallback
 [ "$(head -n 1 "$scratch/joined.dat")" = "0502missing.dat: δεν διαβάζεται" ] ||
     fail "the joined file does not say the table is missing: $(head -n 1 "$scratch/joined.dat")"
 rm "$scratch/joined.dat"
-join_from_easter 1 --table "$scratch/mine.dat"
+join_from_easter 3 --table "$scratch/mine.dat"
 [ ! -e "$scratch/joined.dat" ] || fail "a joined file written from a broken table without --fallback"
 program=$shipped
 
-# Bad years: a usage message, status 2.
+# Bad years: a message and the hint to --help, status 2.
 for year in 1582 abc 20250 -1; do
     run 2 --table "$table" "$year"
     has_line err "talvani-movable: '$year' is not a year from 1583 to 4099"
-    grep -q '^Usage: talvani-movable ' "$scratch/err" || fail "no usage line for '$year'"
+    has_line err "Try 'talvani-movable --help' for more information."
 done
 run 0 --help
 grep -q '^Usage: talvani-movable ' "$scratch/out" || fail "--help prints no usage line"
@@ -106,25 +106,25 @@ refused() {
     has_line err "$message"
     case=""
 }
-refused "a FIFO as the table" 1 "$scratch/fifo: error: cannot be read: not a regular file" \
+refused "a FIFO as the table" 3 "talvani-movable: $scratch/fifo: error: cannot be read: not a regular file" \
     --table "$scratch/fifo" 2025
-refused "a device as the table" 1 "/dev/zero: error: cannot be read: not a regular file" --table /dev/zero 2025
-refused "a table over 1 MiB" 1 "$scratch/big-table.dat: error: cannot be read: larger than 1 MiB" \
+refused "a device as the table" 3 "talvani-movable: /dev/zero: error: cannot be read: not a regular file" --table /dev/zero 2025
+refused "a table over 1 MiB" 3 "talvani-movable: $scratch/big-table.dat: error: cannot be read: larger than 1 MiB" \
     --table "$scratch/big-table.dat" 2025
-refused "a FIFO to join" 1 "$scratch/fifo: error: cannot be read: not a regular file" \
+refused "a FIFO to join" 3 "talvani-movable: $scratch/fifo: error: cannot be read: not a regular file" \
     --table "$table" --join "$scratch/fifo" --output "$scratch/out.dat"
-refused "a device to join" 1 "/dev/zero: error: cannot be read: not a regular file" \
+refused "a device to join" 3 "talvani-movable: /dev/zero: error: cannot be read: not a regular file" \
     --table "$table" --join /dev/zero --output "$scratch/out.dat"
-refused "a file to join over 64 MiB" 1 "$scratch/big-menoli.dat: error: cannot be read: larger than 64 MiB" \
+refused "a file to join over 64 MiB" 3 "talvani-movable: $scratch/big-menoli.dat: error: cannot be read: larger than 64 MiB" \
     --table "$table" --join "$scratch/big-menoli.dat" --output "$scratch/out.dat"
-refused "a FIFO as the list of names" 0 "$scratch/fifo: error: cannot be read: not a regular file" \
+refused "a FIFO as the list of names" 0 "talvani-movable: $scratch/fifo: error: cannot be read: not a regular file" \
     --table "$table" --commonest "$scratch/fifo" --join "$scratch/user.dat" --output "$scratch/out.dat"
-refused "a device as the list of names" 0 "/dev/zero: error: cannot be read: not a regular file" \
+refused "a device as the list of names" 0 "talvani-movable: /dev/zero: error: cannot be read: not a regular file" \
     --table "$table" --commonest /dev/zero --join "$scratch/user.dat" --output "$scratch/out.dat"
 has_line out.dat "0101Βασίλειος"
 
 # --join never writes over what it reads, under any name: status 2 and a
-# usage line, and the user's file keeps its bytes, its mode and its links.
+# hint to --help, and the user's file keeps its bytes, its mode and its links.
 ln "$scratch/user.dat" "$scratch/hard.dat"
 ln -s user.dat "$scratch/symlink.dat"
 chmod 640 "$scratch/user.dat"
@@ -136,7 +136,7 @@ refuses_output() {
     run 2 --table "$scratch/table.dat" --commonest "$scratch/commonest.dat" --from 2027-05-02 \
         --join "$scratch/user.dat" --output "$scratch/$2"
     has_line err "talvani-movable: --output '$scratch/$2' is $3, which --join only reads"
-    grep -q '^Usage: talvani-movable ' "$scratch/err" || fail "no usage line"
+    has_line err "Try 'talvani-movable --help' for more information."
     [ "$(cat "$scratch/user.dat")" = "0101Βασίλειος" ] || fail "the user's file changed: $(cat "$scratch/user.dat")"
     [ "$(stat -c '%a %h' "$scratch/user.dat")" = "640 2" ] ||
         fail "the user's file's mode or links changed: $(stat -c '%a %h' "$scratch/user.dat")"
@@ -161,7 +161,7 @@ shown() {
     name=$1
     message=$2
     shift 2
-    refused "$name" 1 "$message" "$@"
+    refused "$name" 3 "talvani-movable: $message" "$@"
     ! grep -q "$(printf '\033')" "$scratch/err" || fail "an escape sequence in a message: $(od -c "$scratch/err")"
 }
 shown "an escape sequence in a line" "$scratch/escape.dat:1: error: '␛]0;title␇+7' is not a number of days from -80 to +80" \

@@ -1,5 +1,6 @@
 #include "contacts/contactcache.h"
-#include "base/fileerror.h"
+#include "base/commandline.h"
+#include "base/exitstatus.h"
 #include "base/installation.h"
 #include "names/namedata.h"
 #include "base/printable.h"
@@ -19,8 +20,6 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <cstdio>
-#include <stdexcept>
 
 using namespace talvani;
 
@@ -29,21 +28,6 @@ namespace {
 const QString BusName = QStringLiteral(SEARCH_BUS_NAME);
 const QString ObjectPath = QStringLiteral(SEARCH_OBJECT_PATH);
 
-enum ExitStatus {
-    Ended = 0,
-    NotServed = 1,  // no session bus, the name taken, no display, or no result of that id
-    WrongArguments = 2,
-    DataUnusable = 3,
-};
-
-void Say(const std::string& message) {
-    std::fputs(("talvani-search-provider: " + message + '\n').c_str(), stderr);
-}
-
-void PrintMessage(const std::string& message) {
-    std::fputs((message + '\n').c_str(), stderr);
-}
-
 // Qt sees only the program's own name: the command line is the program's.
 int QtArgumentCount = 1;
 
@@ -51,16 +35,16 @@ int ShowWindow(char** argv, SearchSource& source, const std::string& id) {
     const std::optional<ComingDates> dates = source.Current().DatesOf(id);
     if (!dates) {
         Say("no name day found for '" + PrintableText(id) + "'");
-        return NotServed;
+        return ExitInPart;
     }
     if (const std::string unreachable = UnreachableDisplay(); !unreachable.empty()) {
         Say(unreachable);
-        return NotServed;
+        return ExitInPart;
     }
     QApplication app(QtArgumentCount, argv);
     DatesWindow window(*dates);
     window.exec();
-    return Ended;
+    return ExitDone;
 }
 
 int Serve(char** argv, SearchSource& source, int idleSeconds) {
@@ -69,7 +53,7 @@ int Serve(char** argv, SearchSource& source, int idleSeconds) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         Say("cannot reach the session bus: " + bus.lastError().message().toStdString());
-        return NotServed;
+        return ExitInPart;
     }
     DatesNotice notice(bus, QCoreApplication::applicationFilePath());
     SearchProvider provider(source, notice, std::chrono::seconds(idleSeconds));
@@ -80,35 +64,21 @@ int Serve(char** argv, SearchSource& source, int idleSeconds) {
         !bus.registerService(BusName)) {
         Say("cannot take the name " + BusName.toStdString() + " on the session bus: " +
             bus.lastError().message().toStdString());
-        return NotServed;
+        return ExitInPart;
     }
-    return app.exec() == 0 ? Ended : NotServed;
+    return app.exec() == 0 ? ExitDone : ExitInPart;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const ProviderCommand command = ParseProviderCommand(std::vector<std::string>(argv + 1, argv + argc));
-    if (command.Help) {
-        std::puts(Usage);
-        return Ended;
-    }
-    if (!command.Error.empty()) {
-        Say(PrintableText(command.Error));
-        std::fputs((std::string(Usage) + '\n').c_str(), stderr);
-        return WrongArguments;
-    }
-    if (!command.Show)
-        RefreshContactCache(RunningInstallation(argv[0]).Contacts, ContactCachePath(), Say);
-    try {
-        SearchSource source({UserDataFolder(), InstalledDataFolder(argv[0])}, ContactCachePath(), PrintMessage,
-                            LocalToday);
+    return RunProgram("talvani-search-provider", [&] {
+        const ProviderCommand command = ParseProviderCommand(std::vector<std::string>(argv + 1, argv + argc));
+        if (const std::optional<int> status = AnswerCommonCommand(command, Usage))
+            return *status;
+        if (!command.Show)
+            RefreshContactCache(RunningInstallation(argv[0]).Contacts, ContactCachePath(), SayLine);
+        SearchSource source({UserDataFolder(), InstalledDataFolder(argv[0])}, ContactCachePath(), SayLine, LocalToday);
         return command.Show ? ShowWindow(argv, source, *command.Show) : Serve(argv, source, command.IdleSeconds);
-    } catch (const FileError& error) {
-        PrintMessage(error.what());
-        return DataUnusable;
-    } catch (const std::runtime_error& error) {
-        Say(std::string("error: ") + error.what());
-        return DataUnusable;
-    }
+    });
 }

@@ -1,16 +1,13 @@
 #include "tools/search-provider/providercommand.h"
 
-#include <charconv>
 
 namespace talvani {
 
 namespace {
 
 std::optional<int> IdleSecondsOf(const std::string& text) {
-    int seconds = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    if (error != std::errc() || stop != end || seconds < 1 || seconds > MaxIdleSeconds)
+    const std::optional<int> seconds = Digits(text);
+    if (!seconds || *seconds < 1 || *seconds > MaxIdleSeconds)
         return std::nullopt;
     return seconds;
 }
@@ -18,34 +15,27 @@ std::optional<int> IdleSecondsOf(const std::string& text) {
 }  // namespace
 
 ProviderCommand ParseProviderCommand(const std::vector<std::string>& arguments) {
+    const ParsedArguments parsed = ParseArguments(arguments, {{"idle-seconds", 0, true}, {"show", 0, true}});
     ProviderCommand command;
+    static_cast<CommonCommand&>(command) = parsed;
     bool idleGiven = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--help" || argument == "-h") {
-            command.Help = true;
-        } else if (argument == "--idle-seconds" && hasValue && !idleGiven) {
-            const std::optional<int> seconds = IdleSecondsOf(arguments[++i]);
-            if (!seconds) {
-                command.Error = "--idle-seconds takes a whole number of seconds from 1 to " +
-                                std::to_string(MaxIdleSeconds) + ", not '" + arguments[i] + "'";
-                return command;
-            }
+    for (const GivenOption& option : parsed.Options) {
+        if ((option.Name == "idle-seconds" && idleGiven) || (option.Name == "show" && command.Show)) {
+            command.Fail("option '--" + option.Name + "' is given twice");
+        } else if (option.Name == "show") {
+            command.Show = option.Value;
+        } else if (const std::optional<int> seconds = IdleSecondsOf(option.Value)) {
             command.IdleSeconds = *seconds;
             idleGiven = true;
-        } else if (argument == "--show" && hasValue && !command.Show) {
-            command.Show = arguments[++i];
-        } else if (argument == "--idle-seconds" || argument == "--show") {
-            command.Error = (hasValue ? argument + " is given twice" : argument + " needs a value");
-            return command;
         } else {
-            command.Error = "unknown argument '" + argument + "'";
-            return command;
+            command.Fail("--idle-seconds takes a whole number of seconds from 1 to " + std::to_string(MaxIdleSeconds) +
+                         ", not '" + option.Value + "'");
         }
     }
+    for (const std::string& operand : parsed.Operands)
+        command.Fail("unexpected argument '" + operand + "'");
     if (command.Show && idleGiven)
-        command.Error = "--show opens a window and takes no --idle-seconds";
+        command.Fail("--show opens a window and takes no --idle-seconds");
     return command;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/commandline.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +20,9 @@ inline constexpr char Usage[] =
     "       talvani-search-provider --show ID  (opens a window with the name days of a result of the search)";
 
 // What the arguments ask for.
-struct ProviderCommand {
-    bool Help = false;
+struct ProviderCommand : CommonCommand {
     int IdleSeconds = DefaultIdleSeconds;
     std::optional<std::string> Show;  // the id of a result whose days to show
-    std::string Error;                // what is wrong with the arguments; empty when nothing
 };
 
 // Reads the arguments that follow the program name.

@@ -27,12 +27,12 @@ const CommandCase CommandCases[] = {
      "--idle-seconds takes a whole number of seconds from 1 to 86400, not '86401'"},
     {"IdleNotANumber", {"--idle-seconds", "2s"}, DefaultIdleSeconds, std::nullopt, false,
      "--idle-seconds takes a whole number of seconds from 1 to 86400, not '2s'"},
-    {"IdleWithoutValue", {"--idle-seconds"}, DefaultIdleSeconds, std::nullopt, false, "--idle-seconds needs a value"},
-    {"ShowWithoutValue", {"--show"}, DefaultIdleSeconds, std::nullopt, false, "--show needs a value"},
-    {"ShowTwice", {"--show", "a", "--show", "b"}, DefaultIdleSeconds, "a", false, "--show is given twice"},
+    {"IdleWithoutValue", {"--idle-seconds"}, DefaultIdleSeconds, std::nullopt, false, "option '--idle-seconds' needs a value"},
+    {"ShowWithoutValue", {"--show"}, DefaultIdleSeconds, std::nullopt, false, "option '--show' needs a value"},
+    {"ShowTwice", {"--show", "a", "--show", "b"}, DefaultIdleSeconds, "a", false, "option '--show' is given twice"},
     {"ShowAndIdle", {"--show", "a", "--idle-seconds", "2"}, 2, "a", false,
      "--show opens a window and takes no --idle-seconds"},
-    {"Unknown", {"--verbose"}, DefaultIdleSeconds, std::nullopt, false, "unknown argument '--verbose'"},
+    {"Unknown", {"--verbose"}, DefaultIdleSeconds, std::nullopt, false, "unknown option '--verbose'"},
 };
 
 TEST(ProviderCommand, ReadsTheArguments) {

@@ -81,12 +81,12 @@ long=$(printf '%10000s' '' | tr ' ' 'a')
 run 1 --from 2027-01-01 "$long"
 has_line err "talvani-when: no name day known for 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…'"
 
-# Bad arguments: a message and the usage, status 2, nothing printed.
+# Bad arguments: a message and the hint to --help, status 2, nothing printed.
 for args in "--from 2027-02-30 katerina" "--from katerina" "--to katerina" ""; do
     # shellcheck disable=SC2086
     run 2 $args
     grep -q '^talvani-when: ' "$scratch/err" || fail "no message for '$args'"
-    grep -q '^Usage: talvani-when ' "$scratch/err" || fail "no usage line for '$args'"
+    has_line err "Try 'talvani-when --help' for more information."
     [ ! -s "$scratch/out" ] || fail "lines printed for '$args'"
 done
 run 0 --help
@@ -107,8 +107,8 @@ has_line out "2028-02-29  Τρίτη 29 Φεβρουαρίου  Κασσιανό
 printf '+7x Θωμάς\n' >"$user/movable.dat"
 run 0 --from 2027-01-01 Thomas
 has_line out "2027-05-09  Κυριακή 9 Μαΐου  Θωμάς, Θωμαΐς (Κυριακή του Θωμά)"
-has_line err "$user/movable.dat:1: error: '+7x' is not a number of days from -80 to +80"
-has_line err "$user/movable.dat: note: $scratch/usr/share/talvani/movable.dat is read in its place"
+has_line err "talvani-when: $user/movable.dat:1: error: '+7x' is not a number of days from -80 to +80"
+has_line err "talvani-when: $user/movable.dat: note: $scratch/usr/share/talvani/movable.dat is read in its place"
 rm -r "$user"
 
 # The user's contacts, read from the sources list: the calendar names
@@ -131,4 +131,4 @@ rm -r "$user" "$scratch/home/.config"
 # Installed data that cannot be read: status 3.
 rm "$scratch/usr/share/talvani/latin.dat"
 run 3 --from 2027-01-01 katerina
-has_line err "$scratch/usr/share/talvani/latin.dat: error: cannot be read: No such file or directory"
+has_line err "talvani-when: $scratch/usr/share/talvani/latin.dat: error: cannot be read: No such file or directory"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/commandline.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -15,12 +17,10 @@ inline constexpr char Usage[] =
     "names its given name can mean and the next name day, or that none was found)";
 
 // What the arguments ask for.
-struct WhenCommand {
-    bool Help = false;
+struct WhenCommand : CommonCommand {
     bool Contacts = false;  // the user's contacts in place of names
     std::optional<std::chrono::year_month_day> From;
     std::vector<std::string> Names;
-    std::string Error;  // what is wrong with the arguments; empty when nothing
 };
 
 // Reads the arguments that follow the program name. After "--" every

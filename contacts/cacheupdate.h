@@ -1,0 +1,21 @@
+#pragma once
+
+#include "contacts/contactsources.h"
+
+namespace talvani {
+
+// What a read of the sources does to the contact cache, and the exit
+// status it gives talvani-contacts --update-cache.
+struct CacheUpdate {
+    bool Replace = false;  // the read takes the place of the cache
+    int Status = 0;        // from base/exitstatus.h, before the cache is written
+};
+
+// A read that found nothing and met an error (a broken sources list, an
+// address book that did not answer) says nothing of the contacts, so the
+// cache of an earlier one stays; a partial read replaces it. A user
+// without contacts gets an empty cache, so that no later start waits for
+// the first one.
+CacheUpdate CacheUpdateOf(const ContactRead& read);
+
+}  // namespace talvani
