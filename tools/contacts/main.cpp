@@ -6,6 +6,7 @@
 #include "contacts/contactsources.h"
 #include "base/fileerror.h"
 #include "names/namedata.h"
+#include "base/userfolders.h"
 #include "names/nameindex.h"
 
 #include "base/installation.h"
