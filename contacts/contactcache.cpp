@@ -2,7 +2,7 @@
 
 #include "contacts/contactname.h"
 #include "contacts/readlimits.h"
-#include "contacts/regularfile.h"
+#include "base/regularfile.h"
 #include "base/userfolders.h"
 #include "base/utf8scan.h"
 

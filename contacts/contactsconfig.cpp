@@ -1,7 +1,7 @@
 #include "contacts/contactsconfig.h"
 
 #include "contacts/readlimits.h"
-#include "contacts/regularfile.h"
+#include "base/regularfile.h"
 #include "base/userfolders.h"
 #include "base/trimmed.h"
 
