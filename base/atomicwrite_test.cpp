@@ -1,12 +1,12 @@
 #include "base/atomicwrite.h"
 #include "base/fileerror.h"
 #include "base/regularfile.h"
+#include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -19,24 +19,13 @@ namespace {
 // A scratch folder that is gone when the test ends.
 class Scratch : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "talvani-join-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        dir_ = name;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Path(const char* name) const { return folder_.Path(name); }
+    void Write(const std::string& name, const std::string& bytes) const { folder_.Write(name, bytes); }
+    std::string Read(const std::string& name) const { return folder_.Read(name); }
     size_t Files() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {})); }
 
-    fs::path dir_;
+    ScratchFolder folder_;
+    const fs::path& dir_ = folder_.Path();
 };
 
 using WriteFileAtomicallyTest = Scratch;
@@ -45,10 +34,10 @@ using WriteFileAtomicallyTest = Scratch;
 const std::string UserBytes = "0505mine\r\n0506\xe1\xeb\n1a01bad\n\x1a\n0507after";
 
 TEST_F(WriteFileAtomicallyTest, ReadsTheUsersBytesAndWritesForTheOwnerAlone) {
-    Write(Path("menoli.dat"), UserBytes);
+    Write("menoli.dat", UserBytes);
     WriteFileAtomically("0505Αναστάσιος\n" + ReadRegularFile(Path("menoli.dat"), MiB), Path("joined.dat"));
-    EXPECT_EQ(Read(Path("joined.dat")), "0505Αναστάσιος\n" + UserBytes);
-    EXPECT_EQ(Read(Path("menoli.dat")), UserBytes);
+    EXPECT_EQ(Read("joined.dat"), "0505Αναστάσιος\n" + UserBytes);
+    EXPECT_EQ(Read("menoli.dat"), UserBytes);
     EXPECT_EQ(fs::status(Path("joined.dat")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Files(), 2U);
@@ -56,12 +45,12 @@ TEST_F(WriteFileAtomicallyTest, ReadsTheUsersBytesAndWritesForTheOwnerAlone) {
 
 // What stands at the output's name is replaced, a link too: its target stays.
 TEST_F(WriteFileAtomicallyTest, ReplacesWhatIsThereWithoutFollowingLinks) {
-    Write(Path("target"), "not to be touched");
+    Write("target", "not to be touched");
     fs::create_symlink(Path("target"), Path("joined.dat"));
     WriteFileAtomically(UserBytes, Path("joined.dat"));
     EXPECT_FALSE(fs::is_symlink(Path("joined.dat")));
-    EXPECT_EQ(Read(Path("joined.dat")), UserBytes);
-    EXPECT_EQ(Read(Path("target")), "not to be touched");
+    EXPECT_EQ(Read("joined.dat"), UserBytes);
+    EXPECT_EQ(Read("target"), "not to be touched");
 }
 
 TEST_F(WriteFileAtomicallyTest, UnreadableUserFile) {

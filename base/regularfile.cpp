@@ -1,12 +1,12 @@
 #include "base/regularfile.h"
 
-#include "base/filedescriptor.h"
 #include "base/fileerror.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace talvani {
 
@@ -14,55 +14,113 @@ namespace {
 
 constexpr char NotRegular[] = "not a regular file";
 
-[[noreturn]] void CannotRead(const std::string& fileName, const std::string& why) {
-    throw FileError(fileName + ": error: cannot be read: " + why);
-}
-
-std::string SizeText(size_t bytes) {
-    if (bytes % MiB == 0)
-        return std::to_string(bytes / MiB) + " MiB";
-    return std::to_string(bytes) + " bytes";
+const char* NotRegularWhy(mode_t mode) {
+    return S_ISDIR(mode) ? std::strerror(EISDIR) : NotRegular;
 }
 
 }  // namespace
 
-std::string ReadRegularFile(const std::string& fileName, size_t maxBytes) {
-    int fd;
-    // Opened without blocking: a FIFO with no writer would wait for ever.
-    do {
-        fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    // ENXIO comes only from special files: a socket, a device that is not there.
-    if (fd < 0)
-        CannotRead(fileName, errno == ENXIO ? NotRegular : std::strerror(errno));
-    const FileDescriptor in(fd);
-    struct stat st {};
-    if (::fstat(in.Get(), &st) != 0)
-        CannotRead(fileName, std::strerror(errno));
-    if (S_ISDIR(st.st_mode))
-        CannotRead(fileName, std::strerror(EISDIR));
-    if (!S_ISREG(st.st_mode))
-        CannotRead(fileName, NotRegular);
-    const std::string tooLarge = "larger than " + SizeText(maxBytes);
-    if (static_cast<uint64_t>(st.st_size) > maxBytes)
-        CannotRead(fileName, tooLarge);
+std::string SizeText(uint64_t bytes) {
+    constexpr uint64_t KiB = 1024;
+    if (bytes >= MiB && bytes % MiB == 0)
+        return std::to_string(bytes / MiB) + " MiB";
+    if (bytes >= KiB && bytes % KiB == 0)
+        return std::to_string(bytes / KiB) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
 
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            CannotRead(fileName, std::strerror(errno));
-        if (got == 0)
-            return bytes;
-        // The size stat gave may be stale: a file that grows is cut off here.
-        if (static_cast<size_t>(got) > maxBytes - bytes.size())
-            CannotRead(fileName, tooLarge);
-        bytes.append(buffer, static_cast<size_t>(got));
+RegularFile::RegularFile(const std::string& path) {
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        missing_ = errno == ENOENT;
+        Fail(std::strerror(errno));
+        return;
     }
+    if (!S_ISREG(before.st_mode)) {
+        Fail(NotRegularWhy(before.st_mode));
+        return;
+    }
+    do {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) {
+        missing_ = errno == ENOENT;
+        // ENXIO comes only from special files: a socket, a device that is not there.
+        Fail(errno == ENXIO ? NotRegular : std::strerror(errno));
+        return;
+    }
+    // The name may have been given to something else since it was looked at.
+    struct stat opened {};
+    if (::fstat(fd_, &opened) != 0) {
+        Fail(std::strerror(errno));
+        return;
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        Fail(NotRegularWhy(opened.st_mode));
+        return;
+    }
+    size_ = static_cast<uint64_t>(opened.st_size);
+}
+
+RegularFile::~RegularFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void RegularFile::Fail(const std::string& why) {
+    problem_ = "cannot be read: " + why;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool RegularFile::ReadAll(uint64_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    if (fd_ < 0)
+        return false;
+    const std::string tooLarge = "larger than " + SizeText(maxBytes);
+    if (size_ > maxBytes) {
+        Fail(tooLarge);
+        return false;
+    }
+    // One byte more than the size, to see the end at once; files that grow
+    // (or, as under /proc, tell no size) are read on in larger steps, the
+    // first of them without moving what was read.
+    constexpr size_t Step = 65536;
+    size_t room = static_cast<size_t>(size_) + 1;
+    bytes.reserve(room + Step);
+    for (;;) {
+        const size_t used = bytes.size();
+        bytes.resize(used + room);
+        const ssize_t got = ::read(fd_, bytes.data() + used, room);
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(used);
+            continue;
+        }
+        if (got < 0) {
+            bytes.clear();
+            Fail(std::strerror(errno));
+            return false;
+        }
+        bytes.resize(used + static_cast<size_t>(got));
+        if (got == 0)
+            return true;
+        // The size stat gave may be stale: a file that grows is cut off here.
+        if (bytes.size() > maxBytes) {
+            bytes.clear();
+            Fail(tooLarge);
+            return false;
+        }
+        room = Step;
+    }
+}
+
+std::string ReadRegularFile(const std::string& fileName, size_t maxBytes) {
+    RegularFile file(fileName);
+    std::string bytes;
+    if (!file.ReadAll(maxBytes, bytes))
+        throw FileError(fileName + ": error: " + file.Problem());
+    return bytes;
 }
 
 }  // namespace talvani

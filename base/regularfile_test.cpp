@@ -1,11 +1,14 @@
-#include "formats/movabletable.h"
+#include "base/fileerror.h"
 #include "base/regularfile.h"
+#include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace talvani {
 
@@ -19,25 +22,31 @@ constexpr size_t Limit = 16;
 class Files : public testing::Test {
 protected:
     void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "talvani-read-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        dir_ = name;
-        std::ofstream(Path("limit.dat"), std::ios::binary) << std::string(Limit, 'a');
-        std::ofstream(Path("over.dat"), std::ios::binary) << std::string(Limit + 1, 'a');
+        folder_.Write("limit.dat", std::string(Limit, 'a'));
+        folder_.Write("over.dat", std::string(Limit + 1, 'a'));
         fs::create_symlink("limit.dat", Path("link.dat"));
         ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+        socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(socket_, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = Path("socket");
+        ASSERT_LT(path.size(), sizeof address.sun_path);
+        path.copy(address.sun_path, path.size());
+        ASSERT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { ::close(socket_); }
 
-    std::string Path(const std::string& name) const { return name.starts_with('/') ? name : (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return name.starts_with('/') ? name : folder_.Path(name); }
 
-    fs::path dir_;
+    ScratchFolder folder_;
+    int socket_ = -1;
 };
 
 struct ReadCase {
     const char* name;
     const char* file;
-    const char* error;  // after "FILE: error: cannot be read: "; empty when read
+    const char* error;  // after "cannot be read: "; empty when read
 };
 
 const ReadCase ReadCases[] = {
@@ -47,6 +56,7 @@ const ReadCase ReadCases[] = {
     {"Missing", "missing.dat", "No such file or directory"},
     {"Folder", ".", "Is a directory"},
     {"FifoWithoutAWriter", "fifo", "not a regular file"},
+    {"Socket", "socket", "not a regular file"},
     {"EndlessDevice", "/dev/zero", "not a regular file"},
 };
 
@@ -54,19 +64,52 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadRegularFileTable : public Files, public testing::WithParamInterface<ReadCase> {};
 
+// Both ways of reading: a FileError, or the problem kept for the caller's message.
 TEST_P(ReadRegularFileTable, ReadsOrSaysWhyNot) {
     const ReadCase& c = GetParam();
     const std::string path = Path(c.file);
+    const std::string problem = *c.error != '\0' ? std::string("cannot be read: ") + c.error : "";
     try {
         EXPECT_EQ(ReadRegularFile(path, Limit), std::string(Limit, 'a'));
-        EXPECT_STREQ(c.error, "") << "read";
+        EXPECT_EQ(problem, "") << "read";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.what(), path + ": error: cannot be read: " + c.error);
+        EXPECT_EQ(error.what(), path + ": error: " + problem);
     }
+
+    RegularFile file(path);
+    std::string bytes = "left over";
+    EXPECT_EQ(file.ReadAll(Limit, bytes), problem.empty());
+    EXPECT_EQ(file.Problem(), problem);
+    EXPECT_EQ(bytes, problem.empty() ? std::string(Limit, 'a') : "");
+    EXPECT_EQ(file.Missing(), std::string(c.name) == "Missing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadRegularFileTable, testing::ValuesIn(ReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The size known before reading, so that a caller can count it against a budget.
+TEST_F(Files, SizeBeforeReading) {
+    EXPECT_EQ(RegularFile(Path("over.dat")).Size(), Limit + 1);
+}
+
+// A file that tells no size, as under /proc, is read whole all the same.
+TEST(RegularFile, FileWithoutASize) {
+    RegularFile file("/proc/self/status");
+    std::string bytes;
+    ASSERT_TRUE(file.ReadAll(MiB, bytes)) << file.Problem();
+    EXPECT_EQ(file.Size(), 0U);
+    EXPECT_TRUE(bytes.starts_with("Name:")) << bytes;
+    EXPECT_EQ(RegularFile("/proc/self/status").ReadAll(4, bytes), false);
+    EXPECT_EQ(bytes, "");
+}
+
+TEST(SizeText, InTheLargestWholeUnit) {
+    const std::pair<uint64_t, const char*> cases[] = {
+        {1000, "1000 bytes"}, {1024, "1 KiB"}, {64 * 1024, "64 KiB"}, {MiB, "1 MiB"}, {MiB + 1024, "1025 KiB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(SizeText(bytes), text);
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "calendar/eventuids.h"
 
+#include "base/today.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -15,14 +17,6 @@ std::string MonthDayText(month_day date) {
 }
 
 namespace {
-
-std::string IsoDay(sys_days day) {
-    const year_month_day date(day);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
-}
 
 // 64-bit FNV-1a: fixed by its definition, unlike std::hash.
 std::string ContactHash(const Contact& contact) {
@@ -48,7 +42,7 @@ std::string FixedDayUid(month_day date) {
 }
 
 std::string DatedDayUid(sys_days day) {
-    return "nameday-" + IsoDay(day) + UidDomain;
+    return "nameday-" + IsoDate(day) + UidDomain;
 }
 
 std::string ContactUid(const Contact& contact, month_day date) {
@@ -56,7 +50,7 @@ std::string ContactUid(const Contact& contact, month_day date) {
 }
 
 std::string ContactUid(const Contact& contact, sys_days day) {
-    return "contact-" + ContactHash(contact) + "-" + IsoDay(day) + UidDomain;
+    return "contact-" + ContactHash(contact) + "-" + IsoDate(day) + UidDomain;
 }
 
 }  // namespace talvani

@@ -2,8 +2,8 @@
 
 #include "contacts/contactname.h"
 #include "contacts/readlimits.h"
-#include "contacts/regularfile.h"
-#include "contacts/userdirs.h"
+#include "base/regularfile.h"
+#include "base/userfolders.h"
 #include "base/utf8scan.h"
 
 #include <cerrno>
@@ -80,7 +80,7 @@ std::string CacheText(const std::vector<Contact>& contacts, const std::string& p
 }  // namespace
 
 std::string ContactCachePath() {
-    return CacheHome() + "/talvani/contacts";
+    return (XdgFoldersOf().Cache / "talvani/contacts").string();
 }
 
 bool WriteContactCache(const std::vector<Contact>& contacts, const MessageSink& messages, const std::string& path) {

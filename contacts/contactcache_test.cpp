@@ -144,7 +144,7 @@ TEST_F(CacheTest, AFifoIsRefusedAtOnce) {
     const std::string fifo = folder.Path("contacts");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_TRUE(ReadContactCache(Sink(), fifo).empty());
-    EXPECT_EQ(messages, std::vector<std::string>{fifo + ": error: is not a regular file"});
+    EXPECT_EQ(messages, std::vector<std::string>{fifo + ": error: cannot be read: not a regular file"});
 }
 
 }  // namespace

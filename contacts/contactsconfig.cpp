@@ -1,8 +1,8 @@
 #include "contacts/contactsconfig.h"
 
 #include "contacts/readlimits.h"
-#include "contacts/regularfile.h"
-#include "contacts/userdirs.h"
+#include "base/regularfile.h"
+#include "base/userfolders.h"
 #include "base/trimmed.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ std::string Expanded(std::string_view path, const std::string& home) {
 }  // namespace
 
 std::string ContactsConfigPath() {
-    return ConfigHome() + "/talvani/contacts.conf";
+    return (XdgFoldersOf().Config / "talvani/contacts.conf").string();
 }
 
 std::vector<ContactSource> ParseContactsConfig(std::string_view text, const std::string& home) {
@@ -64,7 +64,7 @@ std::optional<std::vector<ContactSource>> ReadContactsConfig(const MessageSink& 
     RegularFile file(path);
     std::string text;
     if (file.ReadAll(MaxConfigBytes, text))
-        return ParseContactsConfig(text, HomeFolder());
+        return ParseContactsConfig(text, XdgFoldersOf().Home.string());
     if (file.Missing())
         return std::vector<ContactSource>{{ContactSource::Kind::AddressBookIfInstalled, {}}};
     Reporter(messages).Error(path, file.Problem());

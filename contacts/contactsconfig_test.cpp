@@ -141,20 +141,20 @@ TEST_F(ConfigFileTest, AnEmptyFileListsNothing) {
 
 TEST_F(ConfigFileTest, AFolderIsAnError) {
     EXPECT_FALSE(Read(folder.Path().string()));
-    EXPECT_EQ(messages, std::vector<std::string>{folder.Path().string() + ": error: is a folder, not a file"});
+    EXPECT_EQ(messages, std::vector<std::string>{folder.Path().string() + ": error: cannot be read: Is a directory"});
 }
 
 TEST_F(ConfigFileTest, AFifoIsRefusedAtOnce) {
     const std::string fifo = folder.Path("contacts.conf");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_FALSE(Read(fifo));
-    EXPECT_EQ(messages, std::vector<std::string>{fifo + ": error: is not a regular file"});
+    EXPECT_EQ(messages, std::vector<std::string>{fifo + ": error: cannot be read: not a regular file"});
 }
 
 TEST_F(ConfigFileTest, ALargeFileIsNotAList) {
     const std::string path = folder.Write("contacts.conf", std::string(MaxConfigBytes + 1, '#'));
     EXPECT_FALSE(Read(path));
-    EXPECT_EQ(messages, std::vector<std::string>{path + ": error: is larger than 64 KiB; not read"});
+    EXPECT_EQ(messages, std::vector<std::string>{path + ": error: cannot be read: larger than 64 KiB"});
 }
 
 }  // namespace

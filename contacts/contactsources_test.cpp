@@ -59,14 +59,14 @@ TEST_F(SourcesTest, AFifoIsNotWaitedOn) {
     ASSERT_EQ(::mkfifo(folder.Path("in/b.vcf").c_str(), 0600), 0);
     const ContactRead read = Read({fifo, folder.Path("in")});
     EXPECT_EQ(Names(read), std::vector<std::string>{"Άννα Α"});
-    EXPECT_EQ(messages, (std::vector<std::string>{fifo + ": error: is not a regular file",
-                                                  folder.Path("in/b.vcf") + ": error: is not a regular file"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{fifo + ": error: cannot be read: not a regular file",
+                                                  folder.Path("in/b.vcf") + ": error: cannot be read: not a regular file"}));
 }
 
 TEST_F(SourcesTest, DevicesAreNotRead) {
     Read({"/dev/null", "/dev/zero"});
-    EXPECT_EQ(messages, (std::vector<std::string>{"/dev/null: error: is not a regular file",
-                                                  "/dev/zero: error: is not a regular file"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"/dev/null: error: cannot be read: not a regular file",
+                                                  "/dev/zero: error: cannot be read: not a regular file"}));
 }
 
 TEST_F(SourcesTest, LinksToFoldersAreNotFollowed) {
@@ -119,7 +119,7 @@ TEST_F(SourcesTest, AHugeFileIsNotRead) {
     fs::resize_file(huge, ReadLimits{}.MaxFileBytes + 1);
     const ContactRead read = Read({huge, Fixtures + "/folded-30.vcf"});
     EXPECT_EQ(Names(read), std::vector<std::string>{"Αικατερίνη Αντωνοπούλου"});
-    EXPECT_EQ(messages, std::vector<std::string>{huge + ": error: is larger than 64 MiB; not read"});
+    EXPECT_EQ(messages, std::vector<std::string>{huge + ": error: cannot be read: larger than 64 MiB"});
 }
 
 TEST_F(SourcesTest, TheBytesInAllAreBounded) {
@@ -159,7 +159,7 @@ TEST_F(SourcesTest, AFileTooLargeIsNamedSoEvenPastTheTotal) {
     const std::string small = folder.Write("small.vcf", OneCard("Άννα Α"));
     const ContactRead read = Read({large, small}, limits);
     EXPECT_EQ(Names(read), std::vector<std::string>{"Άννα Α"});
-    EXPECT_EQ(messages, std::vector<std::string>{large + ": error: is larger than 100 bytes; not read"});
+    EXPECT_EQ(messages, std::vector<std::string>{large + ": error: cannot be read: larger than 100 bytes"});
 }
 
 TEST_F(SourcesTest, EachPersonOnce) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/regularfile.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -33,16 +35,5 @@ constexpr size_t MaxNameChars = 255;
 
 // The sources list is a few lines; a larger file is not one.
 constexpr uint64_t MaxConfigBytes = uint64_t{64} * 1024;
-
-// A size in the limits' own terms: "64 MiB", "64 KiB", "1000 bytes".
-inline std::string SizeText(uint64_t bytes) {
-    constexpr uint64_t KiB = 1024;
-    constexpr uint64_t MiB = KiB * KiB;
-    if (bytes >= MiB && bytes % MiB == 0)
-        return std::to_string(bytes / MiB) + " MiB";
-    if (bytes >= KiB && bytes % KiB == 0)
-        return std::to_string(bytes / KiB) + " KiB";
-    return std::to_string(bytes) + " bytes";
-}
 
 }  // namespace talvani

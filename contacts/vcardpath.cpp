@@ -1,6 +1,6 @@
 #include "contacts/vcardpath.h"
 
-#include "contacts/regularfile.h"
+#include "base/regularfile.h"
 #include "contacts/vcardline.h"
 #include "contacts/vcardtext.h"
 

@@ -13,7 +13,7 @@ namespace talvani {
 // Names starting with a dot are passed over. Links inside the folder are
 // followed to files but not to folders, so that no link can lead the walk
 // round in a loop; the walk goes MaxDepth levels down at most. Only
-// regular files are read (see RegularFile). What cannot be read is an
+// regular files are read (see base/regularfile.h). What cannot be read is an
 // error at its path, and the walk goes on. Nothing is written.
 void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector& contacts, Reporter& reporter);
 

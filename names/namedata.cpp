@@ -2,8 +2,6 @@
 
 #include "formats/movabletable.h"
 
-#include <cstdlib>
-
 namespace talvani {
 
 namespace fs = std::filesystem;
@@ -49,16 +47,6 @@ auto UserOrInstalled(const DataFolders& folders, const char* name, std::vector<s
 }
 
 }  // namespace
-
-fs::path UserDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome)
-        return fs::path(dataHome) / "talvani";
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return fs::path(home) / ".local" / "share" / "talvani";
-    return {};
-}
 
 NameFiles ReadNameFiles(const DataFolders& folders) {
     NameFiles files;

@@ -19,10 +19,6 @@ struct DataFolders {
     std::filesystem::path Installed;  // share/talvani of the installation
 };
 
-// The user's folder as talvani-login finds it:
-// ${XDG_DATA_HOME:-$HOME/.local/share}/talvani; empty without either.
-std::filesystem::path UserDataFolder();
-
 // The name-day files as read, before they are dated.
 struct NameFiles {
     std::vector<FixedLine> Fixed;       // menoli.dat

@@ -99,39 +99,6 @@ TEST(NameData, BrokenInstalledFileIsAFileError) {
     EXPECT_THROW(f.Read(), FileError);
 }
 
-struct FolderCase {
-    const char* name;
-    const char* dataHome;  // nullptr: unset
-    const char* home;
-    const char* folder;
-};
-
-const FolderCase FolderCases[] = {
-    {"DataHome", "/data", "/home/u", "/data/talvani"},
-    {"EmptyDataHome", "", "/home/u", "/home/u/.local/share/talvani"},
-    {"NoDataHome", nullptr, "/home/u", "/home/u/.local/share/talvani"},
-    {"Neither", nullptr, nullptr, ""},
-};
-
-void SetOrUnset(const char* variable, const char* value) {
-    if (value)
-        setenv(variable, value, 1);
-    else
-        unsetenv(variable);
-}
-
-TEST(NameData, UserFolderAsTalvaniLoginFindsIt) {
-    const std::string dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    for (const FolderCase& c : FolderCases) {
-        SetOrUnset("XDG_DATA_HOME", c.dataHome);
-        SetOrUnset("HOME", c.home);
-        EXPECT_EQ(UserDataFolder().string(), c.folder) << c.name;
-    }
-    SetOrUnset("XDG_DATA_HOME", dataHome.empty() ? nullptr : dataHome.c_str());
-    SetOrUnset("HOME", home.empty() ? nullptr : home.c_str());
-}
-
 }  // namespace
 
 }  // namespace talvani

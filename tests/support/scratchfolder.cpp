@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace talvani {
@@ -17,6 +18,8 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() {
     std::error_code error;
+    // A test may have taken the folder's permissions away to see a program fail.
+    fs::permissions(path_, fs::perms::owner_all, error);
     fs::remove_all(path_, error);
 }
 
@@ -32,6 +35,11 @@ std::string ScratchFolder::Write(std::string_view name, std::string_view bytes) 
     if (!out.flush())
         throw std::runtime_error("cannot write " + path);
     return path;
+}
+
+std::string ScratchFolder::Read(std::string_view name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace talvani

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "scratchfolder.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace talvani {
 
-// A scratch directory that is gone when the test ends.
+// A scratch folder for the tests that name files as QString.
 class TempDir {
 public:
-    TempDir();
     QString Path(const QString& name) const;
     // Writes bytes to a file in the directory and returns its path.
     QString Write(const QString& name, const QByteArray& bytes) const;
 
 private:
-    QTemporaryDir dir_;
+    ScratchFolder folder_;
 };
 
 }  // namespace talvani

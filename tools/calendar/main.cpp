@@ -15,6 +15,7 @@
 #include "base/samefile.h"
 #include "formats/fixednamedays.h"
 #include "names/namedata.h"
+#include "base/userfolders.h"
 #include "base/today.h"
 
 

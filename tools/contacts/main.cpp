@@ -8,6 +8,7 @@
 #include "base/commandline.h"
 #include "base/exitstatus.h"
 #include "names/namedata.h"
+#include "base/userfolders.h"
 #include "names/nameindex.h"
 
 #include "base/installation.h"

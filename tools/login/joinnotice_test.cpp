@@ -1,5 +1,7 @@
 #include "tools/login/joinnotice.h"
-#include "testfolder.h"
+#include "scratchfolder.h"
+
+#include <fstream>
 
 namespace talvani {
 
@@ -10,7 +12,7 @@ namespace {
 
 // The shipped data as the installed files, a user's name days and table
 // beside them.
-class JoinNoticeTest : public TestFolder {
+class JoinNoticeTest : public ScratchFolderTest {
 protected:
     NoticeFiles Files(const char* table = nullptr) const {
         return {

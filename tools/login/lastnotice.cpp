@@ -1,6 +1,7 @@
 #include "tools/login/lastnotice.h"
 
 #include "base/atomicwrite.h"
+#include "base/today.h"
 #include "formats/movabletable.h"
 
 #include <cstdio>
@@ -17,13 +18,6 @@ namespace {
 
 constexpr char RecordName[] = "last-notice";
 
-std::string DayText(year_month_day day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-    return text;
-}
-
 }  // namespace
 
 LastNotice::LastNotice(fs::path stateFolder) : folder_(std::move(stateFolder)) {}
@@ -31,7 +25,7 @@ LastNotice::LastNotice(fs::path stateFolder) : folder_(std::move(stateFolder)) {
 bool LastNotice::Was(year_month_day day) const {
     std::ifstream record(folder_ / RecordName);
     std::string kept;
-    return std::getline(record, kept) && kept == DayText(day);
+    return std::getline(record, kept) && kept == IsoDate(day);
 }
 
 void LastNotice::Keep(year_month_day day, bool makeFolder) const {
@@ -42,7 +36,7 @@ void LastNotice::Keep(year_month_day day, bool makeFolder) const {
         return;
     // Written as the joined file is, so that it is never read half written.
     try {
-        WriteFileAtomically(DayText(day) + '\n', folder_ / RecordName);
+        WriteFileAtomically(IsoDate(day) + '\n', folder_ / RecordName);
     } catch (const FileError&) {
         // Let go: the notice matters more than the day kept.
     }

@@ -1,5 +1,5 @@
 #include "tools/login/lastnotice.h"
-#include "testfolder.h"
+#include "scratchfolder.h"
 
 namespace talvani {
 
@@ -8,7 +8,7 @@ using namespace std::chrono;
 
 namespace {
 
-using LastNoticeTest = TestFolder;
+using LastNoticeTest = ScratchFolderTest;
 
 TEST_F(LastNoticeTest, WasTheDayKept) {
     struct Case {

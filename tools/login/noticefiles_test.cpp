@@ -1,5 +1,7 @@
 #include "tools/login/noticefiles.h"
-#include "testfolder.h"
+#include "scratchfolder.h"
+
+#include <fstream>
 
 namespace talvani {
 
@@ -7,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using NoticeFilesTest = TestFolder;
+using NoticeFilesTest = ScratchFolderTest;
 
 // The user's files where they are, the installed ones in their place.
 TEST_F(NoticeFilesTest, TheUsersFilesBeforeTheInstalledOnes) {

@@ -1,6 +1,7 @@
 #include "tools/login/sessionfolder.h"
-#include "testfolder.h"
+#include "scratchfolder.h"
 
+#include <fstream>
 #include <functional>
 #include <sys/stat.h>
 
@@ -10,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using SessionFolderTest = TestFolder;
+using SessionFolderTest = ScratchFolderTest;
 
 // What stands at runtime/talvani decides whether it is used.
 TEST_F(SessionFolderTest, OnlyAPrivateFolderOfTheUsers) {

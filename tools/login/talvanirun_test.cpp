@@ -1,5 +1,5 @@
 #include "tools/login/talvanirun.h"
-#include "testfolder.h"
+#include "scratchfolder.h"
 
 #include <csignal>
 #include <unistd.h>
@@ -11,10 +11,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // talvani as a child, run by a stand-in script in the folder "run".
-class RunTalvaniTest : public TestFolder {
+class RunTalvaniTest : public ScratchFolderTest {
 protected:
     void SetUp() override {
-        TestFolder::SetUp();
+        ScratchFolderTest::SetUp();
         fs::create_directory(Path("run"));
     }
     fs::path StandIn(const std::string& script) const {

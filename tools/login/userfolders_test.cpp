@@ -48,10 +48,6 @@ TEST(UserFoldersOf, TheBaseDirectoryRules) {
         {"relative TMPDIR from the working folder", with({{"TMPDIR", "scratch"}}),
          but([&](UserFolders& f) { f.Temporary = here / "scratch"; })},
         {"empty TMPDIR", with({{"TMPDIR", ""}}), defaults},
-        {"relative home from the working folder", {{"HOME", "u"}}, but([&](UserFolders& f) {
-             f.Data = here / "u/.local/share/talvani";
-             f.State = here / "u/.local/state/talvani";
-         })},
         {"odd characters kept as they are", {{"HOME", "/h/a b%d\"é"}}, but([](UserFolders& f) {
              f.Data = "/h/a b%d\"é/.local/share/talvani";
              f.State = "/h/a b%d\"é/.local/state/talvani";
@@ -70,10 +66,11 @@ TEST(UserFoldersOf, TheBaseDirectoryRules) {
     }
 }
 
-// Without HOME, or with an empty one, the home folder of the user's account.
+// Without HOME, or with an empty or relative one, the home folder of the
+// user's account, as every program takes it.
 TEST(UserFoldersOf, HomeFromTheAccount) {
     const fs::path home = ::getpwuid(::getuid())->pw_dir;
-    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+    for (const char* value : {static_cast<const char*>(nullptr), "", "u"}) {
         const UserFolders folders = UserFoldersOf([&](const char* name) {
             return std::string(name) == "HOME" ? value : nullptr;
         });

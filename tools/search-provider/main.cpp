@@ -3,6 +3,7 @@
 #include "base/exitstatus.h"
 #include "base/installation.h"
 #include "names/namedata.h"
+#include "base/userfolders.h"
 #include "base/printable.h"
 #include "platform/ui/displayplatform.h"
 #include "search/contactsrefresh.h"

@@ -2,6 +2,7 @@
 #include "formats/movabletable.h"
 #include "names/commondays.h"
 #include "names/namedata.h"
+#include "base/userfolders.h"
 #include "names/nameindex.h"
 #include "base/utf8scan.h"
 #include "tools/when/contactline.h"

@@ -1,5 +1,6 @@
 #include "tools/when/whenmessages.h"
 
+#include "base/today.h"
 #include "base/utf8scan.h"
 
 #include <cstdio>
@@ -23,13 +24,6 @@ std::string Listed(const std::vector<std::string>& names) {
     for (size_t i = 0; i < names.size(); ++i)
         list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
     return list;
-}
-
-std::string IsoDate(std::chrono::year_month_day date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
 }
 
 }  // namespace
