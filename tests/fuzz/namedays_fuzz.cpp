@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         size_t entries = 0;
         const auto count = [&](const QString& text) {
-            Check(text.size() <= 2 * MaxEntryChars);
+            Check(text.size() <= 2 * static_cast<qsizetype>(MaxEntryChars));
             ++entries;
         };
         ReadNameDays(ScratchFile(), {1, 5}, {1, 6}, count, count);
