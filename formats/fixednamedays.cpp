@@ -22,9 +22,10 @@ std::string Utf8Of(std::string_view bytes, bool utf8) {
 }
 
 std::string TextOf(const NameDayLine& line) {
-    const std::string_view text = line.TextBytes(TextPos, MaxEntryChars);
+    const bool utf8 = line.IsUtf8();
+    const std::string_view text = line.TextBytes(TextPos, MaxEntryChars, utf8);
     // Valid UTF-8 goes as it is.
-    return line.IsUtf8() ? std::string(text) : Utf8Of(text, false);
+    return utf8 ? std::string(text) : Utf8Of(text, false);
 }
 
 }  // namespace

@@ -54,10 +54,13 @@ bool NameDayLine::IsUtf8() const {
     return Utf8Scan(Utf8Accept, head_) == Utf8Accept;
 }
 
-std::string_view NameDayLine::TextBytes(size_t pos, size_t maxChars) const {
-    if (!IsUtf8())
+std::string_view NameDayLine::TextBytes(size_t pos, size_t maxChars, bool utf8) const {
+    if (!utf8)
         return Bytes(pos, maxChars);
     const std::string_view text = Bytes(pos, maxChars * MaxBytesPerChar);
+    // No more bytes than characters wanted: nothing to count.
+    if (text.size() <= maxChars)
+        return text;
     // The cut falls before the first byte of the character after the last.
     size_t chars = 0;
     for (size_t i = 0; i < text.size(); ++i) {

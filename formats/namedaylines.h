@@ -52,8 +52,9 @@ public:
         return head_.substr(pos - 1, count);
     }
     // The bytes from position pos on that hold at most maxChars characters,
-    // never splitting one: UTF-8 characters in a UTF-8 line, else bytes.
-    std::string_view TextBytes(size_t pos, size_t maxChars) const;
+    // never splitting one: UTF-8 characters in a UTF-8 line (utf8 is
+    // IsUtf8(), which the caller has at hand), else bytes.
+    std::string_view TextBytes(size_t pos, size_t maxChars, bool utf8) const;
 
 private:
     friend class NameDayLineReader;

@@ -17,7 +17,8 @@ QString TextLine::TextOfBytes(size_t pos, size_t count) const {
 }
 
 QString TextLine::Text(size_t pos, size_t maxChars) const {
-    return Decode(line_->TextBytes(pos, maxChars), IsUtf8());
+    const bool utf8 = IsUtf8();
+    return Decode(line_->TextBytes(pos, maxChars, utf8), utf8);
 }
 
 }  // namespace talvani
