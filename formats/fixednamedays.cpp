@@ -21,7 +21,7 @@ std::string Utf8Of(std::string_view bytes, bool utf8) {
     return out;
 }
 
-std::string TextOf(const NameDayLine& line) {
+std::string TextOf(const NameDayFileLine& line) {
     const bool utf8 = line.IsUtf8();
     const std::string_view text = line.TextBytes(TextPos, MaxEntryChars, utf8);
     // Valid UTF-8 goes as it is.
@@ -33,7 +33,7 @@ std::string TextOf(const NameDayLine& line) {
 FixedNameDays ReadFixedNameDays(const std::string& fileName) {
     FixedNameDays file;
     NameDayLineReader lines(fileName, KeptBytes(MaxEntryChars));
-    const FieldStop stop = ReadEntries(lines, [&](size_t, const NameDayLine& line, const LineDate& date) {
+    const FieldStop stop = ReadEntries(lines, [&](size_t, const NameDayFileLine& line, const LineDate& date) {
         const month_day day{month(static_cast<unsigned>(date.Month)), std::chrono::day(static_cast<unsigned>(date.Day))};
         if (date.Month > 0 && date.Day > 0 && day.ok())
             file.Lines.push_back({day, TextOf(line)});

@@ -48,13 +48,13 @@ std::string ErrorText(const std::string& fileName, int systemError) {
 
 }  // namespace
 
-bool NameDayLine::IsUtf8() const {
+bool NameDayFileLine::IsUtf8() const {
     if (truncated_)
         return wholeState_ == Utf8Accept;
     return Utf8Scan(Utf8Accept, head_) == Utf8Accept;
 }
 
-std::string_view NameDayLine::TextBytes(size_t pos, size_t maxChars, bool utf8) const {
+std::string_view NameDayFileLine::TextBytes(size_t pos, size_t maxChars, bool utf8) const {
     if (!utf8)
         return Bytes(pos, maxChars);
     const std::string_view text = Bytes(pos, maxChars * MaxBytesPerChar);
@@ -70,11 +70,11 @@ std::string_view NameDayLine::TextBytes(size_t pos, size_t maxChars, bool utf8) 
     return text;
 }
 
-bool ConvertField(const NameDayLine& line, size_t pos, int32_t& value) {
+bool ConvertField(const NameDayFileLine& line, size_t pos, int32_t& value) {
     return TryStrToInt(line.Bytes(pos, FieldBytes), value);
 }
 
-LineDate DateOfSlowly(const NameDayLine& line) {
+LineDate DateOfSlowly(const NameDayFileLine& line) {
     LineDate date;
     if (!ConvertField(line, MonthPos, date.Month))
         date.BadField = MonthPos;
@@ -179,8 +179,8 @@ void NameDayLineReader::KeepWithoutCR(std::string_view bytes) {
     Keep(bytes);
 }
 
-const NameDayLine& NameDayLineReader::ReadLine() {
-    line_ = NameDayLine{};
+const NameDayFileLine& NameDayLineReader::ReadLine() {
+    line_ = NameDayFileLine{};
     kept_.clear();
     bool spilled = false;  // part of the line has gone into kept_ already
     for (;;) {

@@ -33,7 +33,7 @@ constexpr size_t KeptBytes(size_t chars) {
 // reader keeps, line ending and carriage returns removed), whether it is
 // blank and whether the whole of it is valid UTF-8. A valid UTF-8 line is
 // read as UTF-8, any other as Windows-1253.
-class NameDayLine {
+class NameDayFileLine {
 public:
     // Nothing but characters of code 0x20 or below.
     bool IsBlank() const {
@@ -76,13 +76,13 @@ struct LineDate {
 
 // The month or day field at pos converted by the program's integer
 // conversion (base/trystrtoint.h); false when it does not convert.
-bool ConvertField(const NameDayLine& line, size_t pos, int32_t& value);
+bool ConvertField(const NameDayFileLine& line, size_t pos, int32_t& value);
 
-LineDate DateOfSlowly(const NameDayLine& line);
+LineDate DateOfSlowly(const NameDayFileLine& line);
 
 // Four plain digits are nearly every date and need not go through the full
 // conversion.
-inline LineDate DateOf(const NameDayLine& line) {
+inline LineDate DateOf(const NameDayFileLine& line) {
     const std::string_view d = line.Bytes(MonthPos, 2 * FieldBytes);
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (d.size() == 4 && digit(d[0]) && digit(d[1]) && digit(d[2]) && digit(d[3]))
@@ -133,9 +133,9 @@ public:
     // The next line; it stays valid until the next call. Called once the
     // text has ended, it hands out the line that begins with the Ctrl-Z,
     // or an empty line at the end of the file.
-    const NameDayLine& ReadLine();
+    const NameDayFileLine& ReadLine();
     // The line ReadLine handed out last.
-    const NameDayLine& Line() const { return line_; }
+    const NameDayFileLine& Line() const { return line_; }
     // How many bytes of the input the lines so far took, their endings
     // included: where the next line begins.
     uint64_t Offset() const { return base_ + pos_; }
@@ -159,14 +159,14 @@ private:
     uint64_t base_ = 0;  // the input's bytes moved out of the buffer
     bool endOfFile_ = false;
     std::string kept_;
-    NameDayLine line_;
+    NameDayFileLine line_;
 };
 
 // Where the reading stopped: a month or day field that does not convert.
 struct FieldStop {
     size_t Number = 0;  // the line's, from 1; 0 when the text was read to its end
     size_t Field = 0;   // MonthPos or DayPos
-    const NameDayLine* Line = nullptr;  // valid until the reader reads on
+    const NameDayFileLine* Line = nullptr;  // valid until the reader reads on
     explicit operator bool() const { return Number != 0; }
     std::string_view Bytes() const { return Line->Bytes(Field, FieldBytes); }
 };
@@ -178,7 +178,7 @@ template <typename Visit>
 FieldStop ReadEntries(NameDayLineReader& lines, Visit&& visit) {
     size_t number = 0;
     while (!lines.Eof()) {
-        const NameDayLine& line = lines.ReadLine();
+        const NameDayFileLine& line = lines.ReadLine();
         ++number;
         if (line.IsBlank())
             continue;

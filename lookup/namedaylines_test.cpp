@@ -236,6 +236,14 @@ struct Reading {
     bool operator==(const Reading&) const = default;
 };
 
+void PrintTo(const Reading& r, std::ostream* os) {
+    for (const DayEntry& e : r.entries) {
+        PrintTo(e, os);
+        *os << " | ";
+    }
+    *os << "stop at line " << r.stopLine << ": " << r.stop.toStdString();
+}
+
 QString DayOf(int month, int day) {
     return QStringLiteral("%1%2").arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
 }

@@ -20,7 +20,7 @@ void ReadNameDays(const QString& fileName, MonthDay simera, MonthDay aurio,
     TextFile file(fileName, KeptBytes(MaxEntryChars));
     FieldStop stop;
     try {
-        stop = ReadEntries(file.Lines(), [&](size_t, const NameDayLine& line, const LineDate& date) {
+        stop = ReadEntries(file.Lines(), [&](size_t, const NameDayFileLine& line, const LineDate& date) {
             if (Matches(date, simera))
                 addSimera(EntryText(TextLine(line)));
             else if (Matches(date, aurio))

@@ -14,7 +14,7 @@ class TextLine {
 public:
     static constexpr size_t MaxBytesPerChar = talvani::MaxBytesPerChar;
 
-    explicit TextLine(const NameDayLine& line) : line_(&line) {}
+    explicit TextLine(const NameDayFileLine& line) : line_(&line) {}
 
     bool IsBlank() const { return line_->IsBlank(); }
     bool IsUtf8() const { return line_->IsUtf8(); }
@@ -25,13 +25,13 @@ public:
     // The text from byte position pos on, at most maxChars characters,
     // never splitting one.
     QString Text(size_t pos, size_t maxChars) const;
-    const NameDayLine& Line() const { return *line_; }
+    const NameDayFileLine& Line() const { return *line_; }
 
     // The bytes as text, read as UTF-8 or as Windows-1253.
     static QString Decode(std::string_view bytes, bool utf8);
 
 private:
-    const NameDayLine* line_;
+    const NameDayFileLine* line_;
 };
 
 }  // namespace talvani

@@ -31,7 +31,7 @@ std::vector<ShippedEntry> NameDayFileEntries() {
     const char* file = "menoli.dat";
     std::vector<ShippedEntry> entries;
     NameDayLineReader lines(ShippedPath(file), KeptBytes(MaxEntryChars));
-    const FieldStop stop = ReadEntries(lines, [&](size_t number, const NameDayLine& line, const LineDate&) {
+    const FieldStop stop = ReadEntries(lines, [&](size_t number, const NameDayFileLine& line, const LineDate&) {
         const TextLine text(line);
         entries.push_back({Where(file, number), text.TextOfBytes(MonthPos, 2 * FieldBytes), EntryText(text)});
     });
