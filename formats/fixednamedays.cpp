@@ -1,11 +1,7 @@
 #include "formats/fixednamedays.h"
 
-#include "base/atomicwrite.h"
-#include "base/trystrtoint.h"
-#include "base/utf8scan.h"
-#include "formats/namedayfile.h"
+#include "formats/namedaylines.h"
 
-#include <algorithm>
 #include <unicode/unistr.h>
 
 namespace talvani {
@@ -14,56 +10,38 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr char CtrlZ = '\x1a';
-constexpr size_t FieldBytes = 2;
-constexpr size_t TextPos = 2 * FieldBytes;
-
-std::string Utf8Of(std::string_view bytes) {
-    if (Utf8Scan(Utf8Accept, bytes) == Utf8Accept)
-        return std::string(bytes);
-    const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), "windows-1253");
+// A line's bytes as UTF-8, read as the notice reads them: as UTF-8 when
+// the whole line is valid UTF-8, else as Windows-1253.
+std::string Utf8Of(std::string_view bytes, bool utf8) {
+    const icu::UnicodeString text = utf8
+        ? icu::UnicodeString::fromUTF8(icu::StringPiece(bytes.data(), static_cast<int32_t>(bytes.size())))
+        : icu::UnicodeString(bytes.data(), static_cast<int32_t>(bytes.size()), "windows-1253");
     std::string out;
     text.toUTF8String(out);
     return out;
 }
 
-bool IsBlank(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
-std::string Quoted(std::string_view field) {
-    return "'" + Utf8Of(field) + "'";
+std::string TextOf(const NameDayFileLine& line) {
+    const bool utf8 = line.IsUtf8();
+    const std::string_view text = line.TextBytes(TextPos, MaxEntryChars, utf8);
+    // Valid UTF-8 goes as it is.
+    return utf8 ? std::string(text) : Utf8Of(text, false);
 }
 
 }  // namespace
 
 FixedNameDays ReadFixedNameDays(const std::string& fileName) {
-    const std::string bytes = ReadNameDayFile(fileName);
     FixedNameDays file;
-    std::string_view rest(bytes);
-    for (size_t number = 1; !rest.empty() && rest.front() != CtrlZ; ++number) {
-        const size_t end = std::min(rest.find('\n'), rest.size());
-        std::string line(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        std::erase(line, '\r');
-        if (IsBlank(line))
-            continue;
-        const std::string_view view(line);
-        const std::string_view monthField = view.substr(0, FieldBytes);
-        const std::string_view dayField = view.substr(std::min(FieldBytes, view.size()), FieldBytes);
-        int32_t month = 0;
-        int32_t day = 0;
-        const bool monthRead = TryStrToInt(monthField, month);
-        if (!monthRead || !TryStrToInt(dayField, day)) {
-            file.Stop = fileName + ":" + std::to_string(number) + ": error: " +
-                        Quoted(monthRead ? dayField : monthField) +
-                        " is not a valid integer value; Talvani reads no further";
-            break;
-        }
-        const month_day date{std::chrono::month(static_cast<unsigned>(month)), std::chrono::day(static_cast<unsigned>(day))};
-        if (month > 0 && day > 0 && date.ok())
-            file.Lines.push_back({date, Utf8Of(view.substr(std::min(TextPos, view.size())))});
-    }
+    NameDayLineReader lines(fileName, KeptBytes(MaxEntryChars));
+    const FieldStop stop = ReadEntries(lines, [&](size_t, const NameDayFileLine& line, const LineDate& date) {
+        const month_day day{month(static_cast<unsigned>(date.Month)), std::chrono::day(static_cast<unsigned>(date.Day))};
+        if (date.Month > 0 && date.Day > 0 && day.ok())
+            file.Lines.push_back({day, TextOf(line)});
+    });
+    if (stop)
+        file.Stop = fileName + ":" + std::to_string(stop.Number) + ": error: '" +
+                    Utf8Of(stop.Bytes(), stop.Line->IsUtf8()) +
+                    "' is not a valid integer value; Talvani reads no further";
     return file;
 }
 

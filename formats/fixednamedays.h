@@ -25,7 +25,7 @@ struct FixedNameDays {
     std::string Stop;
 };
 
-// Raises FileError (movable/movabletable.h) when the file cannot be read.
+// Raises FileError (base/fileerror.h) when the file cannot be read.
 FixedNameDays ReadFixedNameDays(const std::string& fileName);
 
 }  // namespace talvani

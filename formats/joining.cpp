@@ -1,6 +1,6 @@
 #include "formats/joining.h"
 
-#include "base/trystrtoint.h"
+#include "formats/namedaylines.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,47 +12,40 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr char CtrlZ = '\x1a';
-
-// A line of the user's file as Talvani reads it: up to LF, every CR
-// dropped; blank when nothing in it is above a blank.
+// A line of the user's file as Talvani reads it (formats/namedaylines.h).
 struct UserLine {
     std::string_view Bytes;  // as in the file, with its line end
     bool Blank = false;
-    bool Stops = false;  // Talvani reads no further than here
     int32_t Month = 0;
     int32_t Day = 0;
     size_t Rank = 0;
 };
 
-UserLine ReadUserLine(std::string_view bytes, const Commonness& commonness) {
-    UserLine line;
-    line.Bytes = bytes;
-    std::string text(bytes.substr(0, bytes.ends_with('\n') ? bytes.size() - 1 : bytes.size()));
-    std::erase(text, '\r');
-    line.Blank = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-    if (line.Blank)
-        return line;
-    const std::string_view view(text);
-    line.Stops = !TryStrToInt(view.substr(0, 2), line.Month) ||
-                 !TryStrToInt(view.substr(std::min<size_t>(2, view.size()), 2), line.Day);
-    line.Rank = commonness.RankOf(view.substr(std::min<size_t>(4, view.size())));
-    return line;
-}
-
 // The lines Talvani reads, and where it stops: the rest of the file
-// from the stop on is left in `rest`.
+// from the stop on (a Ctrl-Z, a field that does not convert) is left in
+// `rest`.
 std::vector<UserLine> ReadUserLines(std::string_view file, const Commonness& commonness, std::string_view& rest) {
     std::vector<UserLine> lines;
-    while (!file.empty() && file.front() != CtrlZ) {
-        const size_t end = std::min(file.find('\n'), file.size() - 1) + 1;
-        UserLine line = ReadUserLine(file.substr(0, end), commonness);
-        if (line.Stops)
-            break;
-        lines.push_back(line);
-        file.remove_prefix(end);
+    NameDayLineReader reader(file, KeptBytes(MaxEntryChars));
+    while (!reader.Eof()) {
+        const auto start = static_cast<size_t>(reader.Offset());
+        const NameDayFileLine& line = reader.ReadLine();
+        UserLine user;
+        user.Bytes = file.substr(start, static_cast<size_t>(reader.Offset()) - start);
+        user.Blank = line.IsBlank();
+        if (!user.Blank) {
+            const LineDate date = DateOf(line);
+            if (date.BadField != 0) {
+                rest = file.substr(start);
+                return lines;
+            }
+            user.Month = date.Month;
+            user.Day = date.Day;
+            user.Rank = commonness.RankOf(line.Bytes(TextPos, std::string_view::npos));
+        }
+        lines.push_back(user);
     }
-    rest = file;
+    rest = file.substr(static_cast<size_t>(reader.Offset()));
     return lines;
 }
 

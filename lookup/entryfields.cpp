@@ -1,7 +1,5 @@
 #include "lookup/entryfields.h"
 
-#include "platform/core/strtoint.h"
-
 namespace talvani {
 
 namespace {
@@ -9,7 +7,7 @@ namespace {
 DateField FieldAt(const TextLine& line, size_t pos) {
     DateField field{line.TextOfBytes(pos, FieldBytes), std::nullopt};
     int32_t value = 0;
-    if (TryStrToInt(line.Bytes(pos, FieldBytes), value))
+    if (ConvertField(line.Line(), pos, value))
         field.Value = value;
     return field;
 }

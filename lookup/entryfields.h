@@ -1,27 +1,16 @@
 #pragma once
 
+#include "formats/namedaylines.h"
 #include "platform/core/textline.h"
 
 #include <QString>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace talvani {
 
-// Where a line of the name-day file keeps its fields: byte positions,
-// counted from 1, and how much of its text is shown.
-inline constexpr size_t MonthPos = 1;
-inline constexpr size_t DayPos = 3;
-inline constexpr size_t FieldBytes = 2;
-inline constexpr size_t TextPos = 5;
-// Of each entry's text at most this many characters are shown.
-inline constexpr int MaxEntryChars = 255;
-
-// The bytes of a line a reader keeps to have `chars` characters of its text.
-constexpr size_t KeptBytes(int chars) {
-    return TextPos - 1 + static_cast<size_t>(chars) * TextLine::MaxBytesPerChar;
-}
+// The fields of a line of the name-day file (positions in
+// formats/namedaylines.h) as the program shows them.
 
 // The month or day field of a line.
 struct DateField {

@@ -1,11 +1,14 @@
 #include "lookup/namedaylines.h"
 #include "lookup/namedays.h"
+#include "formats/fixednamedays.h"
 #include "platform/core/errors.h"
 #include "tempdir.h"
 
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -213,6 +216,131 @@ TEST_P(SameAsReadNameDays, ListsAndError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SameAsReadNameDays, testing::ValuesIn(SameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every program reads the file as the notice does: the tools through
+// formats/fixednamedays must find the same entries on the same days and
+// stop at the same line, naming the same field.
+struct DayEntry {
+    QString day;  // MMDD
+    QString text;
+    bool operator==(const DayEntry&) const = default;
+};
+
+void PrintTo(const DayEntry& e, std::ostream* os) { *os << e.day.toStdString() << ' ' << e.text.toStdString(); }
+
+struct Reading {
+    std::vector<DayEntry> entries;  // by day, in file order within a day
+    size_t stopLine = 0;
+    QString stop;  // the message, without the file's name and line
+    bool operator==(const Reading&) const = default;
+};
+
+void PrintTo(const Reading& r, std::ostream* os) {
+    for (const DayEntry& e : r.entries) {
+        PrintTo(e, os);
+        *os << " | ";
+    }
+    *os << "stop at line " << r.stopLine << ": " << r.stop.toStdString();
+}
+
+QString DayOf(int month, int day) {
+    return QStringLiteral("%1%2").arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
+}
+
+// The notice asked for every day of a leap year, and the walk for the line it stops at.
+Reading ByTheNotice(const QString& path) {
+    Reading out;
+    using namespace std::chrono;
+    for (auto d = sys_days(2024y / January / 1); d <= sys_days(2024y / December / 31); d += days(1)) {
+        const year_month_day ymd(d);
+        const MonthDay day{static_cast<uint16_t>(static_cast<unsigned>(ymd.month())),
+                           static_cast<uint16_t>(static_cast<unsigned>(ymd.day()))};
+        const auto add = [&](const QString& text) { out.entries.push_back({DayOf(day.Month, day.Day), text}); };
+        try {
+            ReadNameDays(path, day, day, add, add);
+        } catch (const EConvertError& e) {
+            out.stop = e.Message();
+        }
+    }
+    WalkNameDayFile(QFile::encodeName(path), [&](size_t number, const TextLine& line) {
+        if (out.stopLine == 0 && !line.IsBlank() && !(MonthField(line).Value && DayField(line).Value))
+            out.stopLine = number;
+    });
+    return out;
+}
+
+Reading ByTheTools(const std::string& path) {
+    Reading out;
+    const FixedNameDays read = ReadFixedNameDays(path);
+    for (const FixedLine& line : read.Lines)
+        out.entries.push_back({DayOf(static_cast<int>(static_cast<unsigned>(line.Date.month())),
+                                     static_cast<int>(static_cast<unsigned>(line.Date.day()))),
+                               QString::fromStdString(line.Text)});
+    std::stable_sort(out.entries.begin(), out.entries.end(),
+                     [](const DayEntry& a, const DayEntry& b) { return a.day < b.day; });
+    if (!read.Stop.empty()) {
+        const std::string where = path + ":";
+        const std::string rest = read.Stop.substr(where.size());
+        out.stopLine = std::stoul(rest);
+        const std::string error = ": error: ";
+        const std::string tail = "; Talvani reads no further";
+        const size_t from = rest.find(error) + error.size();
+        out.stop = QString::fromStdString(rest.substr(from, rest.size() - from - tail.size()));
+    }
+    return out;
+}
+
+struct EveryReaderCase {
+    const char* name;
+    QByteArray file;
+    std::vector<DayEntry> entries;
+    size_t stopLine;
+};
+
+void PrintTo(const EveryReaderCase& c, std::ostream* os) { *os << c.name; }
+
+const QByteArray LongerThanKept = QByteArray(LongerThanTheBuffer, 'b');
+
+const EveryReaderCase EveryReaderCases[] = {
+    {"LoneCRInsideALine", "01\r05a\rb\n", {{"0105", "ab"}}, 0},
+    {"CRLF", "0105a\r\n0106b\r\n", {{"0105", "a"}, {"0106", "b"}}, 0},
+    {"CtrlZAtTheStartOfALine", "0105a\n\x1a" "0105b\n", {{"0105", "a"}}, 0},
+    {"CtrlZInsideALine", "0105a\x1a" "b\n0106c", {{"0105", "a\x1a" "b"}, {"0106", "c"}}, 0},
+    {"CtrlZAfterALoneCR", "0105a\n\r\x1a" "0105\n", {{"0105", "a"}}, 2},
+    {"BlankLineOfControlCharacters", "\x01\x02\t\x1f \x1a\n0105a\n", {{"0105", "a"}}, 0},
+    {"LeadingBlankShiftsTheFields", " 0105x\n 1055y\n", {{"0105", "5y"}}, 0},
+    {"HexFields", "$1x5a\nx1$6b\n", {{"0105", "a"}, {"0106", "b"}}, 0},
+    {"HexPrefixAloneStops", "0105a\n0x05b\n0105c\n", {{"0105", "a"}}, 2},
+    {"Signs", "+1-5a\n+1+5b\n-1 5c\n", {{"0105", "b"}}, 0},
+    {"TwoCharacterLine", "0105a\n12\n0105b\n", {{"0105", "a"}}, 2},
+    {"Entry300Characters", "0105" + QByteArray(300, 'a') + "\n0106" + QString(300, u'α').toUtf8(),
+     {{"0105", QString(255, u'a')}, {"0106", QString(255, u'α')}}, 0},
+    {"Windows1253", "0105\xc1\xe3\xdc\xf0\xe7\n0106\xe1\xff\n",
+     {{"0105", "Αγάπη"}, {"0106", QString::fromUtf8("α\ufffd")}}, 0},
+    {"BadMonthInWindows1253", "0105a\n\xc1" "105\n", {{"0105", "a"}}, 2},
+    {"BadMonthSplittingAUtf8Character", "1Ά05\n", {}, 1},
+    {"LeapDay", "0229Κασσιανός\n", {{"0229", "Κασσιανός"}}, 0},
+    {"DatesThatNeverCome", "0000a\n9999b\n0230c\n1301d\n", {}, 0},
+    {"LongLineOverTheKeptBytes", "0106x\n0105" + LongerThanKept + "\xff\n0105" + LongerThanKept + "\n",
+     {{"0105", QString(255, u'b')}, {"0105", QString(255, u'b')}, {"0106", "x"}}, 0},
+    {"BlankLongLineThenAStop", QByteArray(LongerThanTheBuffer, ' ') + "\n\nab\n", {}, 3},
+};
+
+class EveryReader : public testing::TestWithParam<EveryReaderCase> {};
+
+TEST_P(EveryReader, SameDaysSameStop) {
+    const EveryReaderCase& c = GetParam();
+    TempDir dir;
+    const QString path = WriteFile(dir, c.file);
+    const Reading notice = ByTheNotice(path);
+    EXPECT_EQ(notice.entries, c.entries);
+    EXPECT_EQ(notice.stopLine, c.stopLine);
+    EXPECT_EQ(notice.stop.isEmpty(), c.stopLine == 0);
+    EXPECT_EQ(ByTheTools(QFile::encodeName(path).toStdString()), notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EveryReader, testing::ValuesIn(EveryReaderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WalkErrors, MissingFileRaisesTheProgramsError) {

@@ -1,169 +1,23 @@
 #include "platform/core/textfile.h"
 
-#include "platform/core/errors.h"
-
 #include <QFile>
-#include <algorithm>
-#include <bit>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace talvani {
-
-namespace {
-
-// The first LF or CR in [p, end), or end; sixteen bytes at a time where the
-// processor has SSE2, as every x86-64 one does.
-const char* FindLineBreak(const char* p, const char* end) {
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    while (end - p >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
-        if (mask != 0)
-            return p + std::countr_zero(mask);
-        p += 16;
-    }
-#endif
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
-}
-
-}  // namespace
 
 TextFile::TextFile(const QString& fileName, size_t keepBytes, size_t bufferSize)
     : TextFile(QFile::encodeName(fileName), keepBytes, bufferSize) {}
 
-TextFile::TextFile(const QByteArray& path, size_t keepBytes, size_t bufferSize)
-    : keepBytes_(keepBytes), bufferSize_(std::max<size_t>(bufferSize, 1)) {
-    if (path.isEmpty())
-        throw EInOutError::FromErrno(ENOENT);
-    // Opened without blocking: a FIFO with no writer would hold the start-up
-    // for ever. Only a regular file (a link is judged by its target) is text.
-    do {
-        fd_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    } while (fd_ < 0 && errno == EINTR);
-    // ENXIO comes only from special files: a socket, a device that is not there.
-    if (fd_ < 0)
-        throw EInOutError::FromErrno(errno == ENXIO ? EACCES : errno);
-    struct stat st {};
-    const int statError = ::fstat(fd_, &st) == 0 ? 0 : errno;
-    if (statError != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd_);
-        throw EInOutError::FromErrno(statError != 0 ? statError : EACCES);
-    }
-    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-    // A small file needs no more buffer than its own size.
-    if (static_cast<uint64_t>(st.st_size) < bufferSize_)
-        bufferSize_ = static_cast<size_t>(st.st_size) + 1;
-    buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
-    kept_.reserve(keepBytes_);
+TextFile::TextFile(const QByteArray& path, size_t keepBytes, size_t bufferSize) try
+    : reader_(path.toStdString(), keepBytes, bufferSize) {
+} catch (const NameDayFileError& e) {
+    throw InOutErrorOf(e);
 }
 
-TextFile::~TextFile() {
-    ::close(fd_);
-}
-
-// Moves what is left to the front and reads more after it.
-bool TextFile::Fill() {
-    if (endOfFile_)
-        return false;
-    if (pos_ > 0) {
-        std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
-        end_ -= pos_;
-        pos_ = 0;
-    }
-    if (end_ == bufferSize_)
-        return false;
-    ssize_t got;
-    do {
-        got = ::read(fd_, buffer_.get() + end_, bufferSize_ - end_);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0)
-        throw EInOutError::FromErrno(errno);
-    if (got == 0) {
-        endOfFile_ = true;
-        return false;
-    }
-    end_ += static_cast<size_t>(got);
-    return true;
-}
-
-bool TextFile::EofAfterFill() {
-    Fill();
-    return pos_ == end_ || buffer_[pos_] == CtrlZ;
-}
-
-// Keeps the first keepBytes_ bytes of the line; of the rest only whether
-// any is above a blank and whether the whole is valid UTF-8.
-void TextFile::Keep(std::string_view bytes) {
-    const size_t take = std::min(keepBytes_ - kept_.size(), bytes.size());
-    kept_.append(bytes.substr(0, take));
-    const std::string_view rest = bytes.substr(take);
-    if (rest.empty())
-        return;
-    if (!line_.truncated_) {
-        line_.truncated_ = true;
-        line_.wholeState_ = Utf8Scan(Utf8Accept, kept_);
-    }
-    line_.wholeState_ = Utf8Scan(line_.wholeState_, rest);
-    if (!line_.tailNonBlank_)
-        line_.tailNonBlank_ = std::any_of(rest.begin(), rest.end(),
-            [](char c) { return static_cast<unsigned char>(c) > 0x20; });
-}
-
-void TextFile::KeepWithoutCR(std::string_view bytes) {
-    for (size_t cr; (cr = bytes.find('\r')) != std::string_view::npos; bytes.remove_prefix(cr + 1))
-        Keep(bytes.substr(0, cr));
-    Keep(bytes);
-}
-
-const TextLine& TextFile::ReadLine() {
-    line_ = TextLine{};
-    kept_.clear();
-    bool spilled = false;  // part of the line has gone into kept_ already
-    for (;;) {
-        const char* start = buffer_.get() + pos_;
-        const char* end = buffer_.get() + end_;
-
-        // The usual line lies whole in the buffer and ends in LF or CR LF
-        // with no other CR: hand it out in place.
-        if (!spilled) {
-            const char* brk = FindLineBreak(start, end);
-            const bool lf = brk < end && *brk == '\n';
-            const bool crlf = end - brk > 1 && *brk == '\r' && brk[1] == '\n';
-            if (lf || crlf || (brk == end && endOfFile_)) {
-                line_.head_ = std::string_view(start, static_cast<size_t>(brk - start));
-                pos_ = static_cast<size_t>(brk - buffer_.get()) + (lf ? 1 : crlf ? 2 : 0);
-                return line_;
-            }
-            // No ending yet, or a CR whose next byte is still unread: read on.
-            if (end - brk <= 1 && !endOfFile_ && (pos_ > 0 || end_ < bufferSize_)) {
-                Fill();
-                continue;
-            }
-        }
-
-        // Otherwise keep the line piece by piece, dropping every CR.
-        const char* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
-        const std::string_view piece(start, lf ? static_cast<size_t>(lf - start) : end_ - pos_);
-        pos_ += piece.size() + (lf ? 1 : 0);
-        KeepWithoutCR(piece);
-        spilled = true;
-        if (lf || (!Fill() && pos_ == end_))
-            break;
-    }
-    line_.head_ = kept_;
-    return line_;
+EInOutError TextFile::InOutErrorOf(const NameDayFileError& error) {
+    // Anything but a regular file is access denied, as a directory is.
+    const int err = error.SystemError();
+    return EInOutError::FromErrno(err == 0 || err == EISDIR ? EACCES : err);
 }
 
 }  // namespace talvani

@@ -1,52 +1,37 @@
 #pragma once
 
-#include "base/utf8scan.h"
+#include "formats/namedaylines.h"
 
 #include <QString>
 #include <string_view>
 
 namespace talvani {
 
-// One line of a text file as the reader hands it out: its first bytes
-// (as many as the reader was asked to keep, line endings and carriage
-// returns removed), whether it is blank and whether it is valid UTF-8.
-// A valid UTF-8 line is read as UTF-8, any other as Windows-1253.
+// One line of the name-day file as the reader hands it out (see
+// formats/namedaylines.h), with its text as Qt strings: a valid UTF-8 line
+// is read as UTF-8, any other as Windows-1253.
 class TextLine {
 public:
-    static constexpr size_t MaxBytesPerChar = 4;
+    static constexpr size_t MaxBytesPerChar = talvani::MaxBytesPerChar;
 
-    // Nothing but characters of code 0x20 or below.
-    bool IsBlank() const {
-        if (tailNonBlank_)
-            return false;
-        for (const char c : head_)
-            if (static_cast<unsigned char>(c) > 0x20)
-                return false;
-        return true;
-    }
-    bool IsUtf8() const;
+    explicit TextLine(const NameDayFileLine& line) : line_(&line) {}
 
+    bool IsBlank() const { return line_->IsBlank(); }
+    bool IsUtf8() const { return line_->IsUtf8(); }
     // The bytes at 1-based positions pos .. pos+count-1, as far as kept.
-    std::string_view Bytes(size_t pos, size_t count) const {
-        if (pos < 1 || pos > head_.size())
-            return {};
-        return head_.substr(pos - 1, count);
-    }
+    std::string_view Bytes(size_t pos, size_t count) const { return line_->Bytes(pos, count); }
     // Those bytes as text.
     QString TextOfBytes(size_t pos, size_t count) const;
     // The text from byte position pos on, at most maxChars characters,
     // never splitting one.
     QString Text(size_t pos, size_t maxChars) const;
+    const NameDayFileLine& Line() const { return *line_; }
 
-private:
-    friend class TextFile;
-
+    // The bytes as text, read as UTF-8 or as Windows-1253.
     static QString Decode(std::string_view bytes, bool utf8);
 
-    std::string_view head_;
-    bool truncated_ = false;       // bytes followed beyond head_
-    bool tailNonBlank_ = false;    // one of them above 0x20
-    Utf8State wholeState_ = Utf8Accept;  // of head_ and tail, when truncated_
+private:
+    const NameDayFileLine* line_;
 };
 
 }  // namespace talvani

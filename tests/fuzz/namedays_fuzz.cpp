@@ -1,12 +1,18 @@
 // Feeds arbitrary bytes to the name-day reader as a file, and checks the line
-// reader against a plain reading of the same bytes by the same rules.
+// reader against a plain reading of the same bytes by the same rules, the
+// reading from memory against the reading from the file, and the tools'
+// reading against the notice's.
+#include "formats/fixednamedays.h"
+#include "formats/namedaylines.h"
 #include "lookup/entryfields.h"
 #include "lookup/namedays.h"
 #include "platform/core/errors.h"
 #include "platform/core/textfile.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QUtf8StringView>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,9 +74,14 @@ void CompareReaders(std::string_view text, size_t bufferSize) {
     constexpr size_t Keep = 9;
     const std::vector<std::string> expected = PlainLines(text);
     TextFile file(ScratchFile(), Keep, bufferSize);
+    NameDayLineReader memory(text, Keep);
     size_t n = 0;
     while (!file.Eof()) {
         const TextLine& line = file.ReadLine();
+        Check(!memory.Eof());
+        const NameDayFileLine& same = memory.ReadLine();
+        Check(same.Bytes(1, Keep) == line.Bytes(1, Keep) && same.IsBlank() == line.IsBlank() &&
+              same.IsUtf8() == line.IsUtf8());
         Check(n < expected.size());
         const std::string& want = expected[n++];
         Check(line.Bytes(1, Keep) == std::string_view(want).substr(0, Keep));
@@ -83,6 +94,18 @@ void CompareReaders(std::string_view text, size_t bufferSize) {
         Check(text5.size() <= 4);
     }
     Check(n == expected.size());
+    Check(memory.Eof());
+}
+
+// The tools must find what the notice finds on a day, and stop where it stops.
+void CompareWithTheTools(const QStringList& simera, bool noticeStopped) {
+    const FixedNameDays fixed = ReadFixedNameDays(ScratchFile().toStdString());
+    QStringList tools;
+    for (const FixedLine& line : fixed.Lines)
+        if (line.Date == std::chrono::January / 5)
+            tools << QString::fromStdString(line.Text);
+    Check(tools == simera);
+    Check(fixed.Stop.empty() != noticeStopped);
 }
 
 }  // namespace
@@ -93,15 +116,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CompareReaders(text, 7);
     CompareReaders(text, 64);
+    QStringList simera;
+    bool stopped = false;
     try {
-        size_t entries = 0;
-        const auto count = [&](const QString& text) {
-            Check(text.size() <= 2 * MaxEntryChars);
-            ++entries;
+        const auto check = [](const QString& text) {
+            Check(text.size() <= 2 * static_cast<qsizetype>(MaxEntryChars));
         };
-        ReadNameDays(ScratchFile(), {1, 5}, {1, 6}, count, count);
+        ReadNameDays(ScratchFile(), {1, 5}, {1, 6},
+                     [&](const QString& text) { check(text); simera << text; }, check);
+    } catch (const EConvertError&) {
+        // A bad field is a reported error, not a fault.
+        stopped = true;
     } catch (const Exception&) {
-        // A bad field or an unreadable file is a reported error, not a fault.
+        // Nor is a file that cannot be read; there is nothing to compare.
+        return 0;
     }
+    CompareWithTheTools(simera, stopped);
     return 0;
 }

@@ -1,8 +1,9 @@
 #include "shippedfiles.h"
 
-#include "lookup/entryfields.h"
-#include "lookup/namedaylines.h"
+#include "base/fileerror.h"
 #include "formats/movabletable.h"
+#include "formats/namedaylines.h"
+#include "lookup/entryfields.h"
 
 namespace talvani {
 
@@ -29,11 +30,15 @@ bool IsBlank(const std::string& line) {
 std::vector<ShippedEntry> NameDayFileEntries() {
     const char* file = "menoli.dat";
     std::vector<ShippedEntry> entries;
-    WalkNameDayFile(QByteArray::fromStdString(ShippedPath(file)), [&](size_t number, const TextLine& line) {
-        if (!line.IsBlank())
-            entries.push_back({Where(file, number), line.TextOfBytes(MonthPos, 2 * FieldBytes),
-                               EntryText(line)});
+    NameDayLineReader lines(ShippedPath(file), KeptBytes(MaxEntryChars));
+    const FieldStop stop = ReadEntries(lines, [&](size_t number, const NameDayFileLine& line, const LineDate&) {
+        const TextLine text(line);
+        entries.push_back({Where(file, number), text.TextOfBytes(MonthPos, 2 * FieldBytes), EntryText(text)});
     });
+    // The notice shows nothing past a field that does not convert.
+    if (stop)
+        throw FileError(Where(file, stop.Number) + ": error: '" + std::string(stop.Bytes()) +
+                        "' is not a valid integer value");
     return entries;
 }
 
@@ -46,7 +51,7 @@ std::vector<ShippedEntry> MovableTableEntries() {
         const std::string& line = lines.at(entry.Line - 1);
         entries.push_back({Where(file, entry.Line),
                            QString::fromStdString(line.substr(0, line.find_first_of(" \t"))),
-                           QString::fromStdString(entry.Text).left(MaxEntryChars)});
+                           QString::fromStdString(entry.Text).left(static_cast<qsizetype>(MaxEntryChars))});
     }
     return entries;
 }
