@@ -78,10 +78,24 @@ protected:
 
     static void TearDownTestSuite() { registry_.reset(); }
 
+    // The address book's own service learns of a new book a moment after the
+    // registry has it: until then it knows no such source.
+    static GObjectPtr<EClient> Connect(ESource* book) {
+        for (int attempt = 0;; ++attempt) {
+            GErrorHolder error;
+            GObjectPtr<EClient> client(e_book_client_connect_sync(book, static_cast<guint32>(-1), nullptr, error.Out()));
+            if (client || attempt == 100) {
+                EXPECT_TRUE(client) << error.Text();
+                return client;
+            }
+            g_usleep(100 * 1000);
+        }
+    }
+
     static void Add(ESource* book, const std::string& lines) {
         GErrorHolder error;
-        const GObjectPtr<EClient> client(e_book_client_connect_sync(book, static_cast<guint32>(-1), nullptr, error.Out()));
-        ASSERT_TRUE(client) << error.Text();
+        const GObjectPtr<EClient> client = Connect(book);
+        ASSERT_TRUE(client);
         const GObjectPtr<EContact> contact(
             e_contact_new_from_vcard(("BEGIN:VCARD\nVERSION:3.0\n" + lines + "END:VCARD\n").c_str()));
         gchar* uid = nullptr;

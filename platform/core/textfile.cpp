@@ -8,6 +8,8 @@ namespace talvani {
 TextFile::TextFile(const QString& fileName, size_t keepBytes, size_t bufferSize)
     : TextFile(QFile::encodeName(fileName), keepBytes, bufferSize) {}
 
+// The reader is made in the try block, which cppcheck does not follow.
+// cppcheck-suppress uninitMemberVar
 TextFile::TextFile(const QByteArray& path, size_t keepBytes, size_t bufferSize) try
     : reader_(path.toStdString(), keepBytes, bufferSize) {
 } catch (const NameDayFileError& e) {
