@@ -37,8 +37,10 @@ test: test-main test-san
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Built in unity batches: a few large files compile in half the time of
+# many small ones, and the main build still compiles and checks each alone.
 $(SAN_BUILD)/CMakeCache.txt: $(BUILD)/.deps
-	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON \
 	  -DTALVANI_SANITIZE=ON -DTALVANI_FUZZ=ON -DTALVANI_BENCH=OFF -DTALVANI_STATIC_CHECKS=OFF
 
 san-build: $(SAN_BUILD)/CMakeCache.txt

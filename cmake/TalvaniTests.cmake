@@ -3,7 +3,8 @@
 # that `make check` runs them alone.
 #
 #   talvani_unit_tests(<room> SOURCES <x_test.cpp>... LIBRARIES <lib>...
-#                      [QT] [ENVIRONMENT <VAR=value>...] [TIMEOUT <s>])
+#                      [QT] [ENVIRONMENT <VAR=value>...] [TIMEOUT <s>]
+#                      [UNITY_APART <x_test.cpp>...])
 #
 # QT runs the tests inside a Qt application on the offscreen platform.
 # Tests reach the shipped data at TALVANI_DATA_DIR and the fixtures at
@@ -18,7 +19,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(talvani_unit_tests room)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "TIMEOUT" "SOURCES;LIBRARIES;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "TIMEOUT" "SOURCES;LIBRARIES;ENVIRONMENT;UNITY_APART")
   set(target ${room}_tests)
   if(arg_QT)
     add_executable(${target} ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_main.cpp)
@@ -28,6 +29,9 @@ function(talvani_unit_tests room)
     add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} test_support GTest::gtest GTest::gtest_main)
   endif()
+  # Suites whose helpers share names with a neighbour's stay out of the
+  # sanitizer build's unity batches.
+  set_source_files_properties(${arg_UNITY_APART} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_compile_definitions(${target} PRIVATE
     TALVANI_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
     TALVANI_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")

@@ -3,6 +3,7 @@
 // (AddressBookEds), without them (AddressBookAbsent), and with services
 // that never answer (AddressBookHung).
 #include "contacts/contactsources.h"
+#include "vcardfixtures.h"
 #include "contacts/gobjectptr.h"
 
 #include "contactprinter.h"
@@ -22,7 +23,6 @@ using namespace std::chrono;
 
 namespace {
 
-const std::string Fixtures = TALVANI_VCARDS;
 
 struct Read {
     std::vector<Contact> Contacts;
@@ -146,7 +146,7 @@ TEST_F(AddressBookEds, WithoutAListReadWhereInstalled) {
 TEST_F(AddressBookEds, BesideFilesOfTheList) {
     const std::string folder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/talvani";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/contacts.conf") << "# phone and desktop\n" << Fixtures << "/folded-30.vcf\neds\n";
+    std::ofstream(folder + "/contacts.conf") << "# phone and desktop\n" << VCardFixtures << "/folded-30.vcf\neds\n";
     const Read read = ReadDefault();
     std::filesystem::remove(folder + "/contacts.conf");
     std::vector<Contact> expected = Enabled;
@@ -174,7 +174,7 @@ TEST_F(AddressBookEds, ReadOnly) {
 }
 
 TEST(AddressBookAbsent, ListedIsAnError) {
-    const Read read = ReadListed({AddressBook, {ContactSource::Kind::VCards, Fixtures + "/folded-30.vcf"}});
+    const Read read = ReadListed({AddressBook, {ContactSource::Kind::VCards, VCardFixtures + "/folded-30.vcf"}});
     EXPECT_EQ(read.Contacts, (std::vector<Contact>{{"Αικατερίνη Αντωνοπούλου", "Αικατερίνη"}}));
     EXPECT_EQ(read.Messages,
               std::vector<std::string>{"eds: error: Evolution Data Server is not installed: its services are not on the bus"});
@@ -208,7 +208,7 @@ void ExpectGivenUp(const Read& read) {
 }
 
 TEST(AddressBookHung, ListedGivenUpInTime) {
-    const Read read = ReadListed({AddressBook, {ContactSource::Kind::VCards, Fixtures + "/folded-30.vcf"}}, ShortLimits());
+    const Read read = ReadListed({AddressBook, {ContactSource::Kind::VCards, VCardFixtures + "/folded-30.vcf"}}, ShortLimits());
     ExpectGivenUp(read);
     EXPECT_EQ(read.Contacts, (std::vector<Contact>{{"Αικατερίνη Αντωνοπούλου", "Αικατερίνη"}}));
 }

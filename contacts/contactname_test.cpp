@@ -1,5 +1,6 @@
 // Names made fit for one line: blanks, controls, the cut, the first word.
 #include "contacts/contactname.h"
+#include "repeated.h"
 #include "contacts/readlimits.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,6 @@ struct NameCase {
 
 void PrintTo(const NameCase& c, std::ostream* out) {
     *out << c.Name;
-}
-
-std::string Repeated(const std::string& text, size_t times) {
-    std::string result;
-    for (size_t i = 0; i < times; ++i)
-        result += text;
-    return result;
 }
 
 const NameCase NameCases[] = {

@@ -2,6 +2,7 @@
 // is over at once, never a wait; the other sources are read all the same.
 // Nothing is written to them.
 #include "contacts/contactsources.h"
+#include "vcardfixtures.h"
 
 #include "contactprinter.h"
 #include "scopedenv.h"
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Fixtures = TALVANI_VCARDS;
 
 std::string OneCard(const std::string& fn) {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + fn + "\r\nEND:VCARD\r\n";
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SourcesTest, AMissingSourceIsNamedAndTheOthersRead) {
     const std::string missing = folder.Path("gone.vcf");
-    const ContactRead read = Read({missing, Fixtures + "/folded-30.vcf"});
+    const ContactRead read = Read({missing, VCardFixtures + "/folded-30.vcf"});
     EXPECT_EQ(Names(read), std::vector<std::string>{"Αικατερίνη Αντωνοπούλου"});
     EXPECT_EQ(messages, std::vector<std::string>{missing + ": error: cannot be read: No such file or directory"});
     EXPECT_FALSE(read.Complete);
@@ -117,7 +117,7 @@ TEST_F(SourcesTest, AHugeFileIsNotRead) {
     // Sparse: as large as the default allows, plus one, in no space at all.
     const std::string huge = folder.Write("huge.vcf", OneCard("Άννα Α"));
     fs::resize_file(huge, ReadLimits{}.MaxFileBytes + 1);
-    const ContactRead read = Read({huge, Fixtures + "/folded-30.vcf"});
+    const ContactRead read = Read({huge, VCardFixtures + "/folded-30.vcf"});
     EXPECT_EQ(Names(read), std::vector<std::string>{"Αικατερίνη Αντωνοπούλου"});
     EXPECT_EQ(messages, std::vector<std::string>{huge + ": error: cannot be read: larger than 64 MiB"});
 }
@@ -136,18 +136,18 @@ TEST_F(SourcesTest, TheBytesInAllAreBounded) {
 TEST_F(SourcesTest, ContactsAreBounded) {
     ReadLimits limits;
     limits.MaxContacts = 2;
-    const ContactRead read = Read({Fixtures + "/android-21.vcf"}, limits);
+    const ContactRead read = Read({VCardFixtures + "/android-21.vcf"}, limits);
     EXPECT_EQ(read.Contacts.size(), 2u);
-    EXPECT_EQ(messages, std::vector<std::string>{Fixtures + "/android-21.vcf: error: more than 2 contacts; the rest are not read"});
+    EXPECT_EQ(messages, std::vector<std::string>{VCardFixtures + "/android-21.vcf: error: more than 2 contacts; the rest are not read"});
     EXPECT_FALSE(read.Complete);
 }
 
 TEST_F(SourcesTest, ContactsBoundedAcrossFiles) {
     ReadLimits limits;
     limits.MaxContacts = 3;
-    const ContactRead read = Read({Fixtures + "/android-21.vcf", Fixtures + "/folded-30.vcf"}, limits);
+    const ContactRead read = Read({VCardFixtures + "/android-21.vcf", VCardFixtures + "/folded-30.vcf"}, limits);
     EXPECT_EQ(read.Contacts.size(), 3u);
-    EXPECT_EQ(messages, std::vector<std::string>{Fixtures + "/folded-30.vcf: error: more than 3 contacts; the rest are not read"});
+    EXPECT_EQ(messages, std::vector<std::string>{VCardFixtures + "/folded-30.vcf: error: more than 3 contacts; the rest are not read"});
     EXPECT_FALSE(read.Complete);
 }
 
@@ -163,7 +163,7 @@ TEST_F(SourcesTest, AFileTooLargeIsNamedSoEvenPastTheTotal) {
 }
 
 TEST_F(SourcesTest, EachPersonOnce) {
-    const ContactRead read = Read({Fixtures + "/folded-30.vcf", Fixtures + "/vdir", Fixtures + "/folded-30.vcf"});
+    const ContactRead read = Read({VCardFixtures + "/folded-30.vcf", VCardFixtures + "/vdir", VCardFixtures + "/folded-30.vcf"});
     EXPECT_EQ(Names(read), (std::vector<std::string>{"Αικατερίνη Αντωνοπούλου", "Ζωή Ζαχαρίου", "Κώστας Αθανασίου",
                                                      "Ραφαήλ Ραφαηλίδης"}));
 }
@@ -181,8 +181,8 @@ std::map<std::string, std::tuple<uintmax_t, fs::file_time_type, ino_t>> Listing(
 
 TEST_F(SourcesTest, NothingIsWritten) {
     for (const char* name : {"android-21.vcf", "export.vcf", "invalid-utf8.vcf", "binary.vcf", "agent-21.vcf"})
-        fs::copy_file(Fixtures + "/" + name, folder.Path(name));
-    fs::copy(Fixtures + "/vdir", folder.Path("vdir"), fs::copy_options::recursive);
+        fs::copy_file(VCardFixtures + "/" + name, folder.Path(name));
+    fs::copy(VCardFixtures + "/vdir", folder.Path("vdir"), fs::copy_options::recursive);
     const auto before = Listing(folder.Path().string());
     Read({folder.Path().string()});
     EXPECT_EQ(Listing(folder.Path().string()), before);

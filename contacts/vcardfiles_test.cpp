@@ -1,6 +1,7 @@
 // The vCard files of the fixtures, each read as the only source: the
 // contacts found and every message given, in order.
 #include "contactprinter.h"
+#include "vcardfixtures.h"
 #include "contacts/contactsources.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@ namespace talvani {
 
 namespace {
 
-const std::string Fixtures = TALVANI_VCARDS;
 
 // The messages of a read, with the fixtures' folder left out of them.
 struct Read {
@@ -24,7 +24,7 @@ struct Read {
 Read ReadSource(const std::string& path) {
     Read read;
     const ContactRead result = ReadContactSources({{ContactSource::Kind::VCards, path}}, [&](const std::string& m) {
-        read.Messages.push_back(m.substr(0, Fixtures.size() + 1) == Fixtures + "/" ? m.substr(Fixtures.size() + 1) : m);
+        read.Messages.push_back(m.substr(0, VCardFixtures.size() + 1) == VCardFixtures + "/" ? m.substr(VCardFixtures.size() + 1) : m);
     });
     read.Contacts = result.Contacts;
     read.Complete = result.Complete;
@@ -89,7 +89,7 @@ const FixtureCase FixtureCases[] = {
 
 TEST_P(FixtureTest, ContactsAndMessages) {
     const FixtureCase& c = GetParam();
-    const Read read = ReadSource(Fixtures + "/" + c.File);
+    const Read read = ReadSource(VCardFixtures + "/" + c.File);
     EXPECT_EQ(read.Contacts, c.Contacts);
     EXPECT_EQ(read.Messages, c.Messages);
     EXPECT_TRUE(read.Complete) << "warnings alone leave a read complete";

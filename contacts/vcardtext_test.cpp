@@ -1,6 +1,7 @@
 // vCard texts built in the test: the shapes of line the splitter must step
 // through, and names too long for the notice.
 #include "contactprinter.h"
+#include "repeated.h"
 #include "contacts/vcardtext.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +26,6 @@ void PrintTo(const TextCase& c, std::ostream* out) {
 
 std::string Card(const std::string& lines) {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n";
-}
-
-std::string Repeated(const std::string& text, size_t times) {
-    std::string result;
-    for (size_t i = 0; i < times; ++i)
-        result += text;
-    return result;
 }
 
 const std::string Alpha10000 = Repeated("α", 10000);

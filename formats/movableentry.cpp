@@ -1,3 +1,4 @@
+#include "base/trimmed.h"
 #include "formats/movableentry.h"
 
 #include "base/utf8scan.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(Blanks) == std::string_view::npos;
-}
 
 // A whole signed decimal number in the offset range.
 std::optional<int> ParseOffset(std::string_view text) {
@@ -86,7 +84,7 @@ sys_days DayOf(const MovableEntry& entry, sys_days easter) {
 }
 
 TableLine ParseTableLine(std::string_view line, size_t number) {
-    if (IsBlank(line) || line.front() == '#')
+    if (Trimmed(line).empty() || line.front() == '#')
         return {};
     if (Utf8Scan(Utf8Accept, line) != Utf8Accept)
         return Error("the line is not valid UTF-8");

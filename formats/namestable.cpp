@@ -10,9 +10,6 @@ namespace talvani {
 
 namespace {
 
-bool IsBlank(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
 
 // One name: a user's table may have blanks around it, never inside.
 bool IsName(std::string_view field) {
@@ -26,7 +23,7 @@ std::vector<NameRow> ReadNamesTable(const std::string& fileName) {
     size_t number = 0;
     for (const std::string& line : ReadLines(fileName)) {
         ++number;
-        if (line.starts_with('#') || IsBlank(line))
+        if (line.starts_with('#') || Trimmed(line).empty())
             continue;
         const std::string_view view(line);
         const size_t tab = view.find('\t');

@@ -7,7 +7,6 @@ namespace talvani {
 
 namespace {
 
-const QString AppIcon = QString::fromLatin1(AppIconName);
 
 }  // namespace
 
@@ -33,7 +32,7 @@ QList<QVariantMap> GnomeSearchAdaptor::GetResultMetas(const QStringList& identif
             metas << QVariantMap{{QStringLiteral("id"), id},
                                  {QStringLiteral("name"), QString::fromStdString(result->Name)},
                                  {QStringLiteral("description"), QString::fromStdString(result->Description)},
-                                 {QStringLiteral("gicon"), AppIcon}};
+                                 {QStringLiteral("gicon"), QString::fromLatin1(AppIconName)}};
     return metas;
 }
 

@@ -7,7 +7,6 @@ namespace talvani {
 
 namespace {
 
-const QString AppIcon = QString::fromLatin1(AppIconName);
 // What the text means first, then what it starts, each in the search's order.
 constexpr double ExactRelevance = 1.0;
 constexpr double PossibleRelevance = 0.5;
@@ -29,7 +28,7 @@ KRunnerMatches KRunnerAdaptor::Match(const QString& query) {
         KRunnerMatch match;
         match.Id = QString::fromStdString(result.Id);
         match.Text = QString::fromStdString(result.Name);
-        match.IconName = AppIcon;
+        match.IconName = QString::fromLatin1(AppIconName);
         match.Type = result.Exact ? KRunnerExactMatch : KRunnerPossibleMatch;
         match.Relevance = (result.Exact ? ExactRelevance : PossibleRelevance) - RelevanceStep * static_cast<double>(rank);
         match.Properties = {{QStringLiteral("subtext"), QString::fromStdString(result.Description)}};
