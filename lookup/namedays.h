@@ -1,14 +1,13 @@
 #pragma once
 
 #include "lookup/days.h"
+#include "formats/datafiles.h"
 
 #include <QString>
 #include <functional>
 
 namespace talvani {
 
-// The name-day file, looked up in the working directory.
-inline constexpr char NameDayFileName[] = "menoli.dat";
 
 // Receives one entry text for a list.
 using ListSink = std::function<void(const QString&)>;

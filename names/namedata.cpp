@@ -1,4 +1,5 @@
 #include "names/namedata.h"
+#include "formats/datafiles.h"
 
 #include "formats/movabletable.h"
 
@@ -7,11 +8,6 @@ namespace talvani {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char NameDayFile[] = "menoli.dat";
-constexpr char MovableTable[] = "movable.dat";
-constexpr char NamesTable[] = "names.dat";
-constexpr char LatinTable[] = "latin.dat";
 
 // The user's file of that name, if there is one.
 std::string UserFile(const DataFolders& folders, const char* name) {
@@ -50,16 +46,16 @@ auto UserOrInstalled(const DataFolders& folders, const char* name, std::vector<s
 
 NameFiles ReadNameFiles(const DataFolders& folders) {
     NameFiles files;
-    FixedNameDays fixed = UserOrInstalled(folders, NameDayFile, files.Messages, ReadFixedNameDays);
+    FixedNameDays fixed = UserOrInstalled(folders, NameDayFileName, files.Messages, ReadFixedNameDays);
     if (!fixed.Stop.empty())
         files.Messages.push_back(fixed.Stop);
     files.Fixed = std::move(fixed.Lines);
-    files.Movable = UserOrInstalled(folders, MovableTable, files.Messages, ReadMovableTable);
+    files.Movable = UserOrInstalled(folders, MovableTableName, files.Messages, ReadMovableTable);
 
-    files.Names = ReadNamesTable(InstalledFile(folders, NamesTable));
-    const std::vector<NameRow> latin = ReadNamesTable(InstalledFile(folders, LatinTable));
+    files.Names = ReadNamesTable(InstalledFile(folders, NamesTableName));
+    const std::vector<NameRow> latin = ReadNamesTable(InstalledFile(folders, LatinTableName));
     files.Names.insert(files.Names.end(), latin.begin(), latin.end());
-    if (const std::string user = UserFile(folders, NamesTable); !user.empty()) {
+    if (const std::string user = UserFile(folders, NamesTableName); !user.empty()) {
         try {
             files.UserNames = ReadNamesTable(user);
         } catch (const FileError& error) {

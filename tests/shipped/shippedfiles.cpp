@@ -1,4 +1,5 @@
 #include "shippedfiles.h"
+#include "formats/datafiles.h"
 
 #include "base/fileerror.h"
 #include "formats/movabletable.h"
@@ -28,7 +29,7 @@ bool IsBlank(const std::string& line) {
 }  // namespace
 
 std::vector<ShippedEntry> NameDayFileEntries() {
-    const char* file = "menoli.dat";
+    const char* file = NameDayFileName;
     std::vector<ShippedEntry> entries;
     NameDayLineReader lines(ShippedPath(file), KeptBytes(MaxEntryChars));
     const FieldStop stop = ReadEntries(lines, [&](size_t number, const NameDayFileLine& line, const LineDate&) {
@@ -43,7 +44,7 @@ std::vector<ShippedEntry> NameDayFileEntries() {
 }
 
 std::vector<ShippedEntry> MovableTableEntries() {
-    const char* file = "movable.dat";
+    const char* file = MovableTableName;
     const std::string path = ShippedPath(file);
     const std::vector<std::string> lines = ReadLines(path);
     std::vector<ShippedEntry> entries;

@@ -1,4 +1,5 @@
 #include "tools/calendar/calendarcommand.h"
+#include "formats/datafiles.h"
 #include "calendar/contactevents.h"
 #include "formats/feasttable.h"
 #include "calendar/icalendartext.h"
@@ -29,9 +30,9 @@ namespace {
 std::vector<InputFile> Inputs(const DataFolders& folders, const std::vector<ContactSource>& sources) {
     std::vector<InputFile> inputs;
     if (!folders.User.empty())
-        for (const char* name : {"menoli.dat", "movable.dat", "names.dat"})
+        for (const char* name : {NameDayFileName, MovableTableName, NamesTableName})
             inputs.push_back({std::string("your ") + name, (folders.User / name).string()});
-    for (const char* name : {"menoli.dat", "movable.dat", "names.dat", "latin.dat", "feasts.dat", "commonest.dat"})
+    for (const char* name : {NameDayFileName, MovableTableName, NamesTableName, LatinTableName, FeastTableName, CommonestListName})
         inputs.push_back({std::string("the installed ") + name, (folders.Installed / name).string()});
     inputs.push_back({"your list of contacts", ContactsConfigPath()});
     for (const ContactSource& source : sources)
@@ -44,8 +45,8 @@ std::vector<InputFile> Inputs(const DataFolders& folders, const std::vector<Cont
 // they cannot be read, as the user's own files then stand alone.
 std::vector<LineOfDay> InstalledDayLines(const DataFolders& folders) {
     try {
-        return DayLinesOf(ReadFixedNameDays((folders.Installed / "menoli.dat").string()).Lines,
-                          ReadMovableTable((folders.Installed / "movable.dat").string()));
+        return DayLinesOf(ReadFixedNameDays((folders.Installed / NameDayFileName).string()).Lines,
+                          ReadMovableTable((folders.Installed / MovableTableName).string()));
     } catch (const FileError&) {
         return {};
     }
@@ -67,8 +68,8 @@ int WriteCalendar(const CalendarCommand& command, const DataFolders& folders,
     const NameFiles files = ReadNameFiles(folders);
     for (const std::string& message : files.Messages)
         Say(message);
-    const Commonness commonness = ReadCommonness((folders.Installed / "commonest.dat").string());
-    const FeastTable feasts = ReadFeastTable((folders.Installed / "feasts.dat").string(), InstalledDayLines(folders));
+    const Commonness commonness = ReadCommonness((folders.Installed / CommonestListName).string());
+    const FeastTable feasts = ReadFeastTable((folders.Installed / FeastTableName).string(), InstalledDayLines(folders));
 
     const YearSpan span{command.FromYear.value_or(LocalToday().year()), command.Years};
     std::vector<CalendarEvent> events = NameDayEvents(files.Fixed, files.Movable, commonness, feasts, span);

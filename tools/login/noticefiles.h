@@ -1,12 +1,10 @@
 #pragma once
 
+#include "formats/datafiles.h"
+
 #include <filesystem>
 
 namespace talvani {
-
-// The name-day file's name: the user's, the installed one, and the joined
-// one that talvani reads in its working folder.
-inline constexpr char NameDayFileName[] = "menoli.dat";
 
 // The files the notice is made from.
 struct NoticeFiles {

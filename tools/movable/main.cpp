@@ -1,4 +1,5 @@
 #include "formats/brokentable.h"
+#include "formats/datafiles.h"
 #include "formats/commonness.h"
 #include "base/commandline.h"
 #include "base/exitstatus.h"
@@ -32,7 +33,7 @@ struct Table {
 };
 
 Table ReadTable(const MovableCommand& command, const char* argv0) {
-    const std::string installed = Installed(argv0, "movable.dat");
+    const std::string installed = Installed(argv0, MovableTableName);
     if (command.Table.empty())
         return {ReadMovableTable(installed), {}};
     try {
@@ -48,7 +49,7 @@ Table ReadTable(const MovableCommand& command, const char* argv0) {
 
 InputFile CommonestList(const MovableCommand& command, const char* argv0) {
     if (command.Commonest.empty())
-        return {"the installed list of names", Installed(argv0, "commonest.dat")};
+        return {"the installed list of names", Installed(argv0, CommonestListName)};
     return {"the --commonest file", command.Commonest};
 }
 
@@ -58,7 +59,7 @@ std::vector<InputFile> JoinInputs(const MovableCommand& command, const char* arg
     if (!command.Table.empty())
         inputs.push_back({"the --table file", command.Table});
     if (command.Table.empty() || command.Fallback)
-        inputs.push_back({"the installed table", Installed(argv0, "movable.dat")});
+        inputs.push_back({"the installed table", Installed(argv0, MovableTableName)});
     return inputs;
 }
 
