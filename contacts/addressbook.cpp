@@ -1,5 +1,6 @@
 #include "contacts/addressbook.h"
 
+#include "base/userfolders.h"
 #include "contacts/gobjectptr.h"
 #include "contacts/parserwarnings.h"
 #include "contacts/vcardcontact.h"
@@ -43,9 +44,9 @@ bool SessionBusThere() {
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (address != nullptr && *address != '\0')
         return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path runtime = XdgFoldersOf().Runtime;
     std::error_code error;
-    return runtime != nullptr && *runtime == '/' && std::filesystem::is_socket(std::string(runtime) + "/bus", error);
+    return !runtime.empty() && std::filesystem::is_socket(runtime / "bus", error);
 }
 
 // The thread's own main context, so that nothing of the reading is

@@ -9,7 +9,7 @@
 
 namespace talvani {
 
-inline constexpr char Usage[] =
+inline constexpr char CalendarUsage[] =
     "Usage: talvani-calendar [--from-year YYYY] [--years N] [--contacts [--remind HH:MM|none]] [--output FILE]\n"
     "  (writes the name days as an iCalendar file: the fixed ones every year, the movable ones for N years\n"
     "  from this year, or from YYYY, 5 unless given; with --contacts also your contacts' name days, with a\n"

@@ -92,14 +92,14 @@ int WriteCalendar(const CalendarCommand& command, const DataFolders& folders,
 int main(int argc, char* argv[]) {
     return RunProgram("talvani-calendar", [&] {
         CalendarCommand command = ParseCalendarCommand(std::vector<std::string>(argv + 1, argv + argc));
-        if (const std::optional<int> status = AnswerCommonCommand(command, Usage))
+        if (const std::optional<int> status = AnswerCommonCommand(command, CalendarUsage))
             return *status;
         const DataFolders folders{UserDataFolder(), InstalledDataFolder(argv[0])};
         std::vector<ContactSource> sources;
         if (command.Contacts)
             sources = ReadContactsConfig(SayLine).value_or(std::vector<ContactSource>());
         command.Fail(OutputFault(command, folders, sources));
-        if (const std::optional<int> status = AnswerCommonCommand(command, Usage))
+        if (const std::optional<int> status = AnswerCommonCommand(command, CalendarUsage))
             return *status;
         return WriteCalendar(command, folders, sources);
     });

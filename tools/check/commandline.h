@@ -7,7 +7,7 @@
 
 namespace talvani {
 
-inline constexpr char Usage[] =
+inline constexpr char CheckUsage[] =
     "Usage: talvani-check [--empty-days] [FILE]  (checks a name-day file as Talvani reads it; FILE defaults to "
     "menoli.dat; --empty-days lists the days without an entry, MMDD a line, in place of the report)\n"
     "       talvani-check --movable FILE  (checks a movable table as talvani-movable reads it)";

@@ -51,7 +51,7 @@ int Check(const CommandLine& command) {
 int main(int argc, char* argv[]) {
     return RunProgram("talvani-check", [&] {
         const CommandLine command = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-        if (const std::optional<int> status = AnswerCommonCommand(command, Usage))
+        if (const std::optional<int> status = AnswerCommonCommand(command, CheckUsage))
             return *status;
         return Check(command);
     });

@@ -23,7 +23,7 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr const char* Usage =
+constexpr const char* ContactsUsage =
     "Usage: talvani-contacts [--update-cache]\n"
     "Prints the contacts of the sources in ~/.config/talvani/contacts.conf, one a line:\n"
     "the given name, a tab, the display name. --update-cache prints nothing and keeps\n"
@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         CommonCommand common = command;
         if (!command.Operands.empty())
             common.Fail("unexpected argument '" + command.Operands.front() + "'");
-        if (const std::optional<int> status = AnswerCommonCommand(common, Usage))
+        if (const std::optional<int> status = AnswerCommonCommand(common, ContactsUsage))
             return *status;
         ContactRead read = ReadContacts(SayLine);
         return command.Options.empty() ? Print(read) : UpdateCache(std::move(read), argv[0]);

@@ -7,7 +7,7 @@
 
 namespace talvani {
 
-inline constexpr char Usage[] =
+inline constexpr char LoginUsage[] =
     "Usage: talvani-login [--daily] [MSEC x]  (shows the notice at login, the movable name days of the twelve "
     "months from today joined with the name-day file; --daily, for the daily timer, shows it only on a day "
     "without one; MSEC x go to talvani as they are)";

@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
         MovableCommand command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         if (command.Error.empty() && !command.Help && !command.Version)
             command.Fail(OutputFault(command, argv[0]));
-        if (const std::optional<int> status = AnswerCommonCommand(command, Usage))
+        if (const std::optional<int> status = AnswerCommonCommand(command, MovableUsage))
             return *status;
         return Movable(command, argv[0]);
     });

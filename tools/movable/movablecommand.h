@@ -9,7 +9,7 @@
 
 namespace talvani {
 
-inline constexpr char Usage[] =
+inline constexpr char MovableUsage[] =
     "Usage: talvani-movable [--table FILE [--fallback]] [YEAR | --from YYYY-MM-DD]  (prints the movable "
     "name days of YEAR, by default this year, or of the twelve months from a day, as name-day file lines)\n"
     "       talvani-movable [--table FILE [--fallback]] [--commonest FILE] [--from YYYY-MM-DD] --join NAMEDAYS "

@@ -75,7 +75,7 @@ int Serve(char** argv, SearchSource& source, int idleSeconds) {
 int main(int argc, char* argv[]) {
     return RunProgram("talvani-search-provider", [&] {
         const ProviderCommand command = ParseProviderCommand(std::vector<std::string>(argv + 1, argv + argc));
-        if (const std::optional<int> status = AnswerCommonCommand(command, Usage))
+        if (const std::optional<int> status = AnswerCommonCommand(command, ProviderUsage))
             return *status;
         if (!command.Show)
             RefreshContactCache(RunningInstallation(argv[0]).Contacts, ContactCachePath(), SayLine);

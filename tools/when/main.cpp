@@ -82,7 +82,7 @@ int When(const char* argv0, const WhenCommand& command) {
 int main(int argc, char* argv[]) {
     return RunProgram("talvani-when", [&] {
         const WhenCommand command = ParseWhenCommand(std::vector<std::string>(argv + 1, argv + argc));
-        if (const std::optional<int> status = AnswerCommonCommand(command, Usage))
+        if (const std::optional<int> status = AnswerCommonCommand(command, WhenUsage))
             return *status;
         return When(argv[0], command);
     });

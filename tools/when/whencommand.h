@@ -9,7 +9,7 @@
 
 namespace talvani {
 
-inline constexpr char Usage[] =
+inline constexpr char WhenUsage[] =
     "Usage: talvani-when [--from YYYY-MM-DD] NAME...  (prints the name days of each NAME in the twelve "
     "months from today, or from that day, in date order: the date, the weekday and date in the language "
     "of your locale, and the calendar line of the day)\n"
