@@ -18,28 +18,13 @@
 #include "names/namedata.h"
 #include "base/userfolders.h"
 #include "base/today.h"
-
+#include "tools/calendar/calendarinputs.h"
 
 using namespace talvani;
 
 using namespace std::chrono;
 
 namespace {
-
-// What is read, which the output must never replace.
-std::vector<InputFile> Inputs(const DataFolders& folders, const std::vector<ContactSource>& sources) {
-    std::vector<InputFile> inputs;
-    if (!folders.User.empty())
-        for (const char* name : {NameDayFileName, MovableTableName, NamesTableName})
-            inputs.push_back({std::string("your ") + name, (folders.User / name).string()});
-    for (const char* name : {NameDayFileName, MovableTableName, NamesTableName, LatinTableName, FeastTableName, CommonestListName})
-        inputs.push_back({std::string("the installed ") + name, (folders.Installed / name).string()});
-    inputs.push_back({"your list of contacts", ContactsConfigPath()});
-    for (const ContactSource& source : sources)
-        if (source.Type == ContactSource::Kind::VCards)
-            inputs.push_back({"a file of your contacts", source.Path});
-    return inputs;
-}
 
 // The installed lines, whose feasts feasts.dat gives in full; none where
 // they cannot be read, as the user's own files then stand alone.
@@ -57,7 +42,8 @@ std::string OutputFault(const CalendarCommand& command, const DataFolders& folde
                         const std::vector<ContactSource>& sources) {
     if (command.Output.empty())
         return {};
-    const std::optional<InputFile> input = InputAtOutput(command.Output, Inputs(folders, sources));
+    const std::optional<InputFile> input =
+        InputAtOutput(command.Output, CalendarInputs(folders, sources, ContactsConfigPath()));
     if (!input)
         return {};
     return "--output '" + command.Output + "' is " + input->Role + " '" + input->Path + "', which is only read";

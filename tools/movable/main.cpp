@@ -6,6 +6,7 @@
 #include "base/installation.h"
 #include "base/atomicwrite.h"
 #include "formats/joining.h"
+#include "tools/movable/joininputs.h"
 #include "tools/movable/movablecommand.h"
 #include "formats/movabletable.h"
 #include "base/samefile.h"
@@ -13,7 +14,6 @@
 #include "base/printable.h"
 #include "base/today.h"
 #include "formats/namedayfile.h"
-
 
 using namespace talvani;
 
@@ -47,26 +47,10 @@ Table ReadTable(const MovableCommand& command, const char* argv0) {
     }
 }
 
-InputFile CommonestList(const MovableCommand& command, const char* argv0) {
-    if (command.Commonest.empty())
-        return {"the installed list of names", Installed(argv0, CommonestListName)};
-    return {"the --commonest file", command.Commonest};
-}
-
-// What --join reads, which it must not write over.
-std::vector<InputFile> JoinInputs(const MovableCommand& command, const char* argv0) {
-    std::vector<InputFile> inputs = {{"the --join file", command.Join}, CommonestList(command, argv0)};
-    if (!command.Table.empty())
-        inputs.push_back({"the --table file", command.Table});
-    if (command.Table.empty() || command.Fallback)
-        inputs.push_back({"the installed table", Installed(argv0, MovableTableName)});
-    return inputs;
-}
-
 // Without the list the lines are still merged, the movable ones first.
 Commonness ReadCommonnessOrNone(const MovableCommand& command, const char* argv0) {
     try {
-        return ReadCommonness(CommonestList(command, argv0).Path);
+        return ReadCommonness(CommonestList(command, InstalledDataFolder(argv0)).Path);
     } catch (const FileError& error) {
         Say(error.what());
         return {};
@@ -77,7 +61,8 @@ Commonness ReadCommonnessOrNone(const MovableCommand& command, const char* argv0
 std::string OutputFault(const MovableCommand& command, const char* argv0) {
     if (command.Join.empty())
         return {};
-    const std::optional<InputFile> input = InputAtOutput(command.Output, JoinInputs(command, argv0));
+    const std::optional<InputFile> input =
+        InputAtOutput(command.Output, JoinInputs(command, InstalledDataFolder(argv0)));
     if (!input)
         return {};
     return "--output '" + command.Output + "' is " + input->Role + " '" + input->Path + "', which --join only reads";

@@ -1,0 +1,23 @@
+#include "tools/calendar/calendarinputs.h"
+
+#include "formats/datafiles.h"
+
+namespace talvani {
+
+std::vector<InputFile> CalendarInputs(const DataFolders& folders, const std::vector<ContactSource>& sources,
+                                      const std::string& contactsConfig) {
+    std::vector<InputFile> inputs;
+    if (!folders.User.empty())
+        for (const char* name : {NameDayFileName, MovableTableName, NamesTableName})
+            inputs.push_back({std::string("your ") + name, (folders.User / name).string()});
+    for (const char* name :
+         {NameDayFileName, MovableTableName, NamesTableName, LatinTableName, FeastTableName, CommonestListName})
+        inputs.push_back({std::string("the installed ") + name, (folders.Installed / name).string()});
+    inputs.push_back({"your list of contacts", contactsConfig});
+    for (const ContactSource& source : sources)
+        if (source.Type == ContactSource::Kind::VCards)
+            inputs.push_back({"a file of your contacts", source.Path});
+    return inputs;
+}
+
+}  // namespace talvani
