@@ -22,8 +22,8 @@ std::string& Name() {
     return name;
 }
 
-const OptionSpec* Find(const std::vector<OptionSpec>& options, std::string_view name, bool isLong) {
-    const auto found = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) {
+const OptionRule* Find(const std::vector<OptionRule>& options, std::string_view name, bool isLong) {
+    const auto found = std::find_if(options.begin(), options.end(), [&](const OptionRule& o) {
         return isLong ? o.Long == name : (name.size() == 1 && o.Short != 0 && o.Short == name.front());
     });
     return found == options.end() ? nullptr : &*found;
@@ -45,7 +45,7 @@ void WriteLine(std::FILE* stream, std::string_view text) {
 
 }  // namespace
 
-ParsedArguments ParseArguments(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& options) {
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments, const std::vector<OptionRule>& options) {
     ParsedArguments parsed;
     bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -62,27 +62,27 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments, const 
         const size_t equals = isLong ? argument.find('=') : std::string::npos;
         const bool hasEquals = equals != std::string::npos;
         const std::string given = argument.substr(0, equals);  // the option without its =VALUE
-        const OptionSpec* spec = Find(options, std::string_view(given).substr(isLong ? 2 : 1), isLong);
-        if (!spec && (given == "--help" || given == "-h" || given == "--version")) {
+        const OptionRule* option = Find(options, std::string_view(given).substr(isLong ? 2 : 1), isLong);
+        if (!option && (given == "--help" || given == "-h" || given == "--version")) {
             if (hasEquals)
                 parsed.Fail("option '" + given + "' takes no value");
             else if (given == "--version")
                 parsed.Version = true;
             else
                 parsed.Help = true;
-        } else if (!spec) {
+        } else if (!option) {
             parsed.Fail("unknown option '" + given + "'");
-        } else if (!spec->TakesValue) {
+        } else if (!option->TakesValue) {
             if (hasEquals)
-                parsed.Fail("option '--" + std::string(spec->Long) + "' takes no value");
+                parsed.Fail("option '--" + std::string(option->Long) + "' takes no value");
             else
-                parsed.Options.push_back({std::string(spec->Long), {}});
+                parsed.Options.push_back({std::string(option->Long), {}});
         } else if (hasEquals) {
-            parsed.Options.push_back({std::string(spec->Long), argument.substr(equals + 1)});
+            parsed.Options.push_back({std::string(option->Long), argument.substr(equals + 1)});
         } else if (i + 1 < arguments.size()) {
-            parsed.Options.push_back({std::string(spec->Long), arguments[++i]});
+            parsed.Options.push_back({std::string(option->Long), arguments[++i]});
         } else {
-            parsed.Fail("option '--" + std::string(spec->Long) + "' needs a value");
+            parsed.Fail("option '--" + std::string(option->Long) + "' needs a value");
         }
     }
     return parsed;

@@ -11,7 +11,7 @@ namespace talvani {
 
 // An option a program takes: its long name without the dashes, the letter
 // of its short alias (0 for none), and whether a value follows it.
-struct OptionSpec {
+struct OptionRule {
     std::string_view Long;
     char Short = 0;
     bool TakesValue = false;
@@ -45,7 +45,7 @@ struct ParsedArguments : CommonCommand {
     std::vector<GivenOption> Options;  // in the order given
     std::vector<std::string> Operands;
 };
-ParsedArguments ParseArguments(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& options);
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments, const std::vector<OptionRule>& options);
 
 // The text as a whole number of decimal digits, no sign, no blanks; none
 // when it is not one or does not fit an int.

@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono;
 
-const std::vector<OptionSpec> Options = {{"from", 'f', true}, {"contacts", 0, false}, {"output", 'o', true}};
+const std::vector<OptionRule> Options = {{"from", 'f', true}, {"contacts", 0, false}, {"output", 'o', true}};
 
 // The options given, as "name=value" or "name", then "|" and the operands.
 std::string Shown(const ParsedArguments& parsed) {
