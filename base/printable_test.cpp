@@ -24,6 +24,8 @@ const PrintableCase PrintableCases[] = {
     {"NulInTheMiddle", std::string("a\0b", 3), "a␀b"},
     {"LineEndsAndTab", "a\r\n\tb", "a␍␊␉b"},
     {"Delete", "\x7f", "␡"},
+    {"EightBitControlSequence", "\xC2\x9B" "2J\xC2\x9D" "0;t\xC2\x9C", "\uFFFD2J\uFFFD0;t\uFFFD"},
+    {"LatinAfterTheControls", "\xC2\xA0\xC3\xA9", "\u00A0é"},
     {"Windows1253Byte", "\xe1\xeb", "\uFFFD\uFFFD"},
     {"CutShortAtTheEnd", "\xCE", "\uFFFD"},
     {"Overlong", "\xC0\xAF", "\uFFFD\uFFFD"},

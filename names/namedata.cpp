@@ -1,7 +1,9 @@
 #include "names/namedata.h"
 #include "formats/datafiles.h"
-
+#include "formats/daylines.h"
 #include "formats/movabletable.h"
+
+#include <algorithm>
 
 namespace talvani {
 
@@ -42,6 +44,28 @@ auto UserOrInstalled(const DataFolders& folders, const char* name, std::vector<s
     return read(installed);
 }
 
+size_t NameCount(std::string_view line) {
+    const std::string_view names = NamesOf(line);
+    return names.empty() ? 0 : 1 + static_cast<size_t>(std::count(names.begin(), names.end(), ','));
+}
+
+// A user's file past the bound keeps its first lines, as one cut short does.
+void KeepBoundedNames(std::vector<FixedLine>& lines, const std::string& fileName,
+                      std::vector<std::string>& messages) {
+    size_t names = 0;
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        names += NameCount(line->Text);
+        if (names > MaxUserNames) {
+            lines.erase(line, lines.end());
+            lines.shrink_to_fit();
+            messages.push_back(fileName + ": error: more than " + std::to_string(MaxUserNames) +
+                               " names; the names after the first " + std::to_string(MaxUserNames) +
+                               " are not looked up");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 NameFiles ReadNameFiles(const DataFolders& folders) {
@@ -49,6 +73,8 @@ NameFiles ReadNameFiles(const DataFolders& folders) {
     FixedNameDays fixed = UserOrInstalled(folders, NameDayFileName, files.Messages, ReadFixedNameDays);
     if (!fixed.Stop.empty())
         files.Messages.push_back(fixed.Stop);
+    if (const std::string user = UserFile(folders, NameDayFileName); !user.empty())
+        KeepBoundedNames(fixed.Lines, user, files.Messages);
     files.Fixed = std::move(fixed.Lines);
     files.Movable = UserOrInstalled(folders, MovableTableName, files.Messages, ReadMovableTable);
 

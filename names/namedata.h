@@ -12,6 +12,11 @@
 
 namespace talvani {
 
+// How many names of the user's name-day file are looked up: far more than
+// any calendar holds (the shipped one has under a thousand), and few enough
+// that the index of a huge file stays small and quick to build.
+inline constexpr size_t MaxUserNames = 20000;
+
 // Where the name data is read from: the user's own files first, then the
 // installed ones.
 struct DataFolders {
@@ -44,7 +49,8 @@ struct NameData {
 // movable.dat in place of the installed table, and the user's names.dat
 // over the installed tables. A user's file that cannot be used gives way
 // to the installed one and is reported in Messages; a name-day file with a
-// line Talvani stops at keeps the lines before it, as Talvani does.
+// line Talvani stops at keeps the lines before it, as Talvani does; one
+// with more than MaxUserNames names keeps the lines before the one past it.
 // Raises FileError (movable/movabletable.h) when an installed file cannot
 // be used.
 NameData ReadNameData(const DataFolders& folders, std::chrono::year_month_day first);

@@ -93,6 +93,23 @@ TEST(NameData, UserNameDayFileThatStopsKeepsTheLinesBefore) {
               Texts{menoli + ":2: error: 'xx' is not a valid integer value; Talvani reads no further"});
 }
 
+// A huge file would make an index of gigabytes; its first names are kept.
+TEST(NameData, UserNameDayFileKeepsItsFirstNamesUpToTheBound) {
+    const Folders f;
+    std::string twentyNames = "1206Νικόλαος";
+    for (int i = 1; i < 20; ++i)
+        twentyNames += ", Νίκος";
+    std::string file;
+    for (size_t names = 0; names < MaxUserNames; names += 20)
+        file += twentyNames + " (Αγίου Νικολάου)\n";
+    const std::string menoli = f.User("menoli.dat", file + "0725Άννα\n");
+    const NameData data = f.Read();
+    EXPECT_EQ(data.Lines.size(), 1 + MaxUserNames / 20);
+    EXPECT_EQ(data.Lines.back().Text.substr(0, 16), "Νικόλαος");
+    EXPECT_EQ(data.Messages, Texts{menoli + ": error: more than 20000 names; the names after the first 20000 "
+                                            "are not looked up"});
+}
+
 TEST(NameData, BrokenInstalledFileIsAFileError) {
     const Folders f;
     f.Installed("latin.dat", "Kate Αικατερίνη\n");

@@ -24,6 +24,8 @@ TEST(ContactLine, TheCalendarNamesAndTheNextDayOrTheMiss) {
         {"two with no day in common", {"Alex B.", "Alex"}, {"Αλεξάνδρα", "Αλέξανδρος"}, std::nullopt,
          "Alex B. (Alex): Αλεξάνδρα or Αλέξανδρος, never all on one day in the twelve months"},
         {"missed", {"Kevin S.", "Kevin"}, {}, std::nullopt, "Kevin S. (Kevin): no name day found"},
+        {"terminal controls shown", {"\x1b]0;x\x07Γιώργος", "Γιώργος\x1b[2J"}, {"Γεώργιος"},
+         sys_days(2027y / May / 3), "␛]0;x␇Γιώργος (Γιώργος␛[2J): Γεώργιος, next 2027-05-03"},
         {"a surname alone", {"Γεωργίου", ""}, {}, std::nullopt, "Γεωργίου (no given name): no name day found"},
     };
     for (const Case& c : cases) {

@@ -111,6 +111,15 @@ has_line err "talvani-when: $user/movable.dat:1: error: '+7x' is not a number of
 has_line err "talvani-when: $user/movable.dat: note: $scratch/usr/share/talvani/movable.dat is read in its place"
 rm -r "$user"
 
+# Terminal controls in the user's lines and contacts are shown, never sent.
+no_escape() { ! grep -q "$(printf '\033')" "$scratch/out" "$scratch/err" || fail "a raw ESC in the output of $1"; }
+mkdir -p "$user"
+printf '1206Νικόλαος, \033]0;owned\007 (\033[2J)\n' >"$user/menoli.dat"
+run 0 --from 2027-01-01 Νικόλαος
+has_line out "2027-12-06  Δευτέρα 6 Δεκεμβρίου  Νικόλαος, ␛]0;owned␇ (␛[2J)"
+no_escape "a name"
+rm -r "$user"
+
 # The user's contacts, read from the sources list: the calendar names
 # found and the next day of them all, or the miss, which a form of the
 # user's own names.dat then fixes.
@@ -126,6 +135,9 @@ mkdir -p "$user"
 printf 'Kevin\tΚήρυκος\n' >"$user/names.dat"
 run 0 --from 2027-01-01 --contacts
 has_line out "Kevin S. (Kevin): Κήρυκος, next 2027-07-15"
+printf 'BEGIN:VCARD\nFN:\033]0;x\007Kevin\nN:;Kevin\033[2J;;;\nEND:VCARD\n' >"$scratch/cards.vcf"
+run 1 --from 2027-01-01 --contacts
+no_escape "--contacts"
 rm -r "$user" "$scratch/home/.config"
 
 # Installed data that cannot be read: status 3.
