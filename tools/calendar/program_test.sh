@@ -101,6 +101,21 @@ done
 cmp -s "$user/menoli.dat" "$2/menoli.dat" || fail "the user's menoli.dat was changed"
 rm "$scratch/link.ics"
 
+# A symbolic link as --output is written through to the file it leads to,
+# in that file's folder, which keeps its mode: a link into a published
+# folder stays one, and what it leads to is updated.
+mkdir "$scratch/pub"
+printf 'old\n' >"$scratch/pub/namedays.ics"
+chmod 644 "$scratch/pub/namedays.ics"
+ln -s ../pub/namedays.ics "$scratch/out.d/published.ics"
+run 0 --from-year 2027 --years 1 --output "$scratch/out.d/published.ics"
+[ -L "$scratch/out.d/published.ics" ] || fail "the link given as --output was replaced"
+grep -q '^BEGIN:VCALENDAR' "$scratch/pub/namedays.ics" || fail "not written through the link"
+[ "$(stat -c %a "$scratch/pub/namedays.ics")" = 644 ] || fail "the file written lost its mode"
+[ "$(ls -A "$scratch/pub")" = namedays.ics ] || fail "in the published folder: $(ls -A "$scratch/pub")"
+rm "$scratch/out.d/published.ics"
+only_in_output_folder folder namedays.ics
+
 # The user's own files first; one that cannot be used gives way to the
 # installed one, with a word of it.
 printf '0115Δοκιμή (Δοκιμής)\n' >>"$user/menoli.dat"
