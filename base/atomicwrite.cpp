@@ -7,11 +7,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace talvani {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// As many links in a row as the kernel follows in one path.
+constexpr int MostLinks = 40;
 
 [[noreturn]] void Fail(const std::string& fileName, const char* what) {
     throw FileError(fileName + ": error: " + what + ": " + std::strerror(errno));
@@ -29,9 +37,9 @@ void WriteAll(int fd, const char* bytes, size_t size, const std::string& fileNam
     }
 }
 
-}  // namespace
-
-void WriteFileAtomically(std::string_view bytes, const std::string& output, const std::function<void()>& beforeRename) {
+// mode: the permissions to give the file; none for the owner's alone.
+void WriteAndRename(std::string_view bytes, const std::string& output, std::optional<mode_t> mode,
+                    const std::function<void()>& beforeRename) {
     RemovedOnSignal removedOnSignal;
     std::string tempName = output + ".XXXXXX";
     FileDescriptor out(removedOnSignal.Create(tempName));
@@ -39,6 +47,8 @@ void WriteFileAtomically(std::string_view bytes, const std::string& output, cons
         Fail(output, "cannot be written");
     try {
         WriteAll(out.Get(), bytes.data(), bytes.size(), tempName);
+        if (mode && ::fchmod(out.Get(), *mode) != 0)
+            Fail(tempName, "cannot be written");
         if (out.Close() != 0)
             Fail(tempName, "cannot be written");
         if (beforeRename)
@@ -49,6 +59,42 @@ void WriteFileAtomically(std::string_view bytes, const std::string& output, cons
         ::unlink(tempName.c_str());
         throw;
     }
+}
+
+// The path output leads to with its symbolic links followed, itself when
+// it is no link; a relative link is taken from the folder of the link.
+std::string LinkTarget(const std::string& output) {
+    fs::path path = output;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return path.string();
+        if (links == MostLinks) {
+            errno = ELOOP;
+            Fail(output, "cannot be written");
+        }
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            errno = error.value();
+            Fail(output, "cannot be written");
+        }
+        path = path.parent_path() / target;
+    }
+}
+
+}  // namespace
+
+void WriteFileAtomically(std::string_view bytes, const std::string& output, const std::function<void()>& beforeRename) {
+    WriteAndRename(bytes, output, std::nullopt, beforeRename);
+}
+
+void WriteOutputFile(std::string_view bytes, const std::string& output, const std::function<void()>& beforeRename) {
+    const std::string target = LinkTarget(output);
+    struct stat replaced {};
+    std::optional<mode_t> mode;
+    if (::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode))
+        mode = replaced.st_mode & 0777;
+    WriteAndRename(bytes, target, mode, beforeRename);
 }
 
 }  // namespace talvani

@@ -8,7 +8,11 @@
 #include <csignal>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace talvani {
 
@@ -51,6 +55,80 @@ TEST_F(WriteFileAtomicallyTest, ReplacesWhatIsThereWithoutFollowingLinks) {
     EXPECT_FALSE(fs::is_symlink(Path("joined.dat")));
     EXPECT_EQ(Read("joined.dat"), UserBytes);
     EXPECT_EQ(Read("target"), "not to be touched");
+}
+
+// An --output the user named: through its links to the file they lead to,
+// written beside that file, which keeps its permissions. Each case lays out
+// the folder with `in/` and `pub/` and writes to `in/out`.
+struct OutputCase {
+    const char* Name;
+    // Links made before the write: where, and what each holds.
+    std::vector<std::pair<const char*, const char*>> Links;
+    const char* Written;  // the file that holds the new bytes
+    std::optional<fs::perms> Before;  // of the file there before, if any
+    fs::perms After;
+};
+
+const fs::perms OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+const fs::perms Published = OwnerOnly | fs::perms::group_read | fs::perms::others_read;
+
+const OutputCase OutputCases[] = {
+    {"NewFileForTheOwnerAlone", {}, "in/out", std::nullopt, OwnerOnly},
+    {"ReplacedFileKeepsItsPermissions", {}, "in/out", Published, Published},
+    {"AbsoluteLinkToAPublishedFile", {{"in/out", "<scratch>/pub/namedays.ics"}}, "pub/namedays.ics", Published,
+     Published},
+    {"RelativeLinkTakenFromItsFolder", {{"in/out", "../pub/namedays.ics"}}, "pub/namedays.ics", OwnerOnly,
+     OwnerOnly},
+    {"ChainOfLinks", {{"in/out", "next"}, {"in/next", "../pub/namedays.ics"}}, "pub/namedays.ics", Published,
+     Published},
+    {"LinkToNothingCreatesItsTarget", {{"in/out", "../pub/namedays.ics"}}, "pub/namedays.ics", std::nullopt,
+     OwnerOnly},
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.Name; }
+
+class WriteOutputFileTest : public Scratch, public testing::WithParamInterface<OutputCase> {};
+
+TEST_P(WriteOutputFileTest, WritesTheFileTheOutputLeadsTo) {
+    const OutputCase& c = GetParam();
+    fs::create_directory(Path("in"));
+    fs::create_directory(Path("pub"));
+    if (c.Before) {
+        Write(c.Written, "old");
+        fs::permissions(Path(c.Written), *c.Before);
+    }
+    for (const auto& [at, to] : c.Links) {
+        std::string target = to;
+        if (target.starts_with("<scratch>"))
+            target = dir_.string() + target.substr(std::string_view("<scratch>").size());
+        fs::create_symlink(target, Path(at));
+    }
+    WriteOutputFile(UserBytes, Path("in/out"));
+    EXPECT_EQ(Read(c.Written), UserBytes);
+    EXPECT_EQ(fs::status(Path(c.Written)).permissions() & fs::perms::all, c.After);
+    for (const auto& [at, to] : c.Links)
+        EXPECT_TRUE(fs::is_symlink(Path(at))) << at << " replaced";
+    // Nothing beside them: no temporary file left in either folder.
+    const size_t files = static_cast<size_t>(std::distance(fs::directory_iterator(Path("in")), {})) +
+                         static_cast<size_t>(std::distance(fs::directory_iterator(Path("pub")), {}));
+    EXPECT_EQ(files, c.Links.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, WriteOutputFileTest, testing::ValuesIn(OutputCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WriteFileAtomicallyTest, OutputLinksInALoopAreRefused) {
+    fs::create_symlink("b", Path("a"));
+    fs::create_symlink("a", Path("b"));
+    try {
+        WriteOutputFile(UserBytes, Path("a"));
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), Path("a") + ": error: cannot be written: Too many levels of symbolic links");
+    }
+    EXPECT_TRUE(fs::is_symlink(Path("a")));
+    EXPECT_TRUE(fs::is_symlink(Path("b")));
+    EXPECT_EQ(Files(), 2U);
 }
 
 TEST_F(WriteFileAtomicallyTest, UnreadableUserFile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,12 @@ struct CalendarEvent {
 
     bool operator==(const CalendarEvent&) const = default;
 };
+
+// The most events one calendar holds, so that its file (about 400 bytes
+// an event) stays one a calendar program takes in, made in seconds within
+// a few hundred megabytes. Many contacts over many years reach it: each
+// contact's movable name days make an event a year.
+inline constexpr size_t MostEvents = 100'000;
 
 // The years the movable name days are dated in.
 struct YearSpan {

@@ -47,7 +47,7 @@ month_day MonthDayOf(sys_days day) {
 }  // namespace
 
 std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, const NameFiles& files, YearSpan span,
-                                         Reminder reminder) {
+                                         Reminder reminder, size_t most) {
     std::vector<CalendarEvent> events;
     if (contacts.empty())
         return events;
@@ -71,6 +71,8 @@ std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, c
         events.push_back(std::move(event));
     };
     for (const Contact& contact : contacts) {
+        if (events.size() > most)
+            break;
         const std::vector<std::string> calendarNames = everyDay.CalendarNamesOf(contact.GivenName);
         std::set<month_day> recurring;
         for (const NameDay& day : CommonDays(fixedDays, calendarNames)) {

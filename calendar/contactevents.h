@@ -21,7 +21,9 @@ struct Reminder {
 // which the name-day file alone makes it count recurs every year; a day
 // that counts only with the movable name days of the span's years is an
 // event of that day. A contact whose name finds no day has no event.
+// Stops at the first contact that takes the events past most, so that
+// too many are known without all of them being made.
 std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, const NameFiles& files, YearSpan span,
-                                         Reminder reminder);
+                                         Reminder reminder, size_t most = MostEvents);
 
 }  // namespace talvani

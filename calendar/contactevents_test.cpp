@@ -105,6 +105,27 @@ TEST(ContactEvents, AContactTwiceGivesItsEventsOnce) {
     EXPECT_EQ(events.size(), 1U);
 }
 
+// Past the most events it stops at the contact that takes it there: the
+// caller sees more than most, and no more were made than one contact adds.
+TEST(ContactEvents, StopsPastTheMost) {
+    const std::vector<Contact> tasoi = {{"Τάσος Α.", "Τάσος"}, {"Τάσος Β.", "Τάσος"}, {"Τάσος Γ.", "Τάσος"}};
+    struct Case {
+        const char* Name;
+        size_t Most;
+        size_t Made;
+    };
+    const Case cases[] = {
+        {"all of them fit", 6, 6},
+        {"one too many", 5, 6},
+        {"past it at the second contact", 3, 4},
+        {"past it at the first", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ContactEvents(tasoi, Files(), {year(2027), 2}, Reminder{}, c.Most).size(), c.Made);
+    }
+}
+
 }  // namespace
 
 }  // namespace talvani

@@ -111,6 +111,76 @@ TEST(ICalendarText, ControlCharactersAsBlanks) {
     }
 }
 
+// Nor the line and paragraph separators and C1 controls, at which a
+// calendar may break the line: each is a blank, as the notice shows it.
+// Kept: the description's own line breaks, and the characters next to
+// them in the code table.
+TEST(ICalendarText, LineSeparatorsAsBlanks) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::string Shown;  // as the SUMMARY and the alarm's DESCRIPTION hold it
+    };
+    const Case cases[] = {
+        {"next line U+0085", "Άννα\xC2\x85Μαρία", "Άννα Μαρία"},
+        {"C1 control U+009B", "Άννα\xC2\x9B" "2J", "Άννα 2J"},
+        {"line separator U+2028", "Άννα\xE2\x80\xA8Μαρία", "Άννα Μαρία"},
+        {"paragraph separator U+2029", "Άννα\xE2\x80\xA9Μαρία", "Άννα Μαρία"},
+        {"no-break space U+00A0 kept", "Άννα\xC2\xA0Μαρία", "Άννα\xC2\xA0Μαρία"},
+        {"narrow no-break space U+202F kept", "Άννα\xE2\x80\xAFΜαρία", "Άννα\xE2\x80\xAFΜαρία"},
+        {"a lead byte at the end", "Άννα\xE2\x80", "Άννα\xE2\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CalendarEvent event = Event("nameday-0101@talvani.github.io", sys_days(2027y / January / 1));
+        event.Summary = c.Text;
+        event.Description = "Γιορτή\n" + c.Text;
+        event.AlarmMinutesBefore = 60;
+        event.AlarmText = c.Text;
+        const std::string text = ICalendarText({event}, Stamp);
+        const auto lines = Unfolded(text);
+        EXPECT_TRUE(Has(lines, "SUMMARY:" + c.Shown));
+        EXPECT_TRUE(Has(lines, "DESCRIPTION:Γιορτή\\n" + c.Shown));
+        EXPECT_TRUE(Has(lines, "DESCRIPTION:" + c.Shown));
+        for (size_t at = 0; at < text.size(); ++at) {
+            const auto b = static_cast<unsigned char>(text[at]);
+            if (b == '\r')
+                EXPECT_EQ(text[at + 1], '\n') << at;
+            else
+                EXPECT_TRUE(b >= 0x20 || b == '\n') << at;
+            EXPECT_NE(b, 0x7F) << at;
+        }
+        for (const char* separator : {"\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+            EXPECT_EQ(text.find(separator), std::string::npos);
+    }
+}
+
+// Every date of the range as it is, past the year 3000 where libical's
+// own time values end.
+TEST(ICalendarText, DatesOfEveryYearOfTheRange) {
+    struct Case {
+        sys_days Day;
+        const char* Start;
+        const char* End;
+    };
+    const Case cases[] = {
+        {sys_days(1583y / January / 1), "15830101", "15830102"},
+        {sys_days(3000y / December / 31), "30001231", "30010101"},
+        {sys_days(3001y / May / 2), "30010502", "30010503"},
+        {sys_days(4096y / February / 29), "40960229", "40960301"},
+        {sys_days(4099y / December / 31), "40991231", "41000101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Start);
+        CalendarEvent standIn = Event("nameday-0502@talvani.github.io", c.Day);
+        standIn.RecurrenceOf = c.Day;
+        const auto lines = Unfolded(ICalendarText({standIn}, Stamp));
+        EXPECT_TRUE(Has(lines, std::string("DTSTART;VALUE=DATE:") + c.Start));
+        EXPECT_TRUE(Has(lines, std::string("DTEND;VALUE=DATE:") + c.End));
+        EXPECT_TRUE(Has(lines, std::string("RECURRENCE-ID;VALUE=DATE:") + c.Start));
+    }
+}
+
 }  // namespace
 
 }  // namespace talvani

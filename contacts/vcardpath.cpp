@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace talvani {
@@ -16,28 +18,26 @@ namespace {
 
 constexpr std::string_view Extension = ".vcf";
 
+// The files of a path, each handed to file, which says whether to go on.
 class Walk {
 public:
-    Walk(ReadBudget& budget, ContactCollector& contacts, Reporter& reporter)
-        : budget_(budget), contacts_(contacts), reporter_(reporter) {}
+    using FileAction = std::function<bool(const std::string&)>;
 
-    void File(const std::string& path) {
-        RegularFile file(path);
-        std::string text;
-        // A file too large to read is not counted against the bytes in all.
-        if (file.Problem().empty() && file.Size() <= budget_.Limits().MaxFileBytes &&
-            !budget_.TakeBytes(file.Size(), path, reporter_))
-            return;
-        if (!file.ReadAll(budget_.Limits().MaxFileBytes, text)) {
-            reporter_.Error(path, file.Problem());
-            return;
-        }
-        ReadVCardText(text, path, contacts_, reporter_);
+    Walk(ReadBudget& budget, Reporter& reporter, FileAction file)
+        : budget_(budget), reporter_(reporter), file_(std::move(file)) {}
+
+    void Path(const std::string& path) {
+        std::error_code error;
+        if (fs::is_directory(fs::status(path, error)))
+            Folder(path, 0);
+        else
+            file_(path);
     }
 
+private:
     void Folder(const fs::path& folder, int depth) {
         for (const fs::path& entry : Entries(folder)) {
-            if (contacts_.Overflowed())
+            if (stopped_)
                 return;
             std::error_code error;
             const fs::file_status own = fs::symlink_status(entry, error);
@@ -50,12 +50,11 @@ public:
             } else if (fs::is_symlink(own) && fs::is_directory(fs::status(entry, error))) {
                 reporter_.Warning(entry.string(), "a link to a folder; not followed");
             } else if (IsVCardName(entry.filename().string())) {
-                File(entry.string());
+                stopped_ = !file_(entry.string());
             }
         }
     }
 
-private:
     static bool IsVCardName(const std::string& name) {
         return name.size() > Extension.size() &&
                SameWord(std::string_view(name).substr(name.size() - Extension.size()), Extension);
@@ -79,20 +78,43 @@ private:
     }
 
     ReadBudget& budget_;
-    ContactCollector& contacts_;
     Reporter& reporter_;
+    FileAction file_;
+    bool stopped_ = false;
 };
+
+void ReadFile(const std::string& path, ReadBudget& budget, ContactCollector& contacts, Reporter& reporter) {
+    RegularFile file(path);
+    std::string text;
+    // A file too large to read is not counted against the bytes in all.
+    if (file.Problem().empty() && file.Size() <= budget.Limits().MaxFileBytes &&
+        !budget.TakeBytes(file.Size(), path, reporter))
+        return;
+    if (!file.ReadAll(budget.Limits().MaxFileBytes, text)) {
+        reporter.Error(path, file.Problem());
+        return;
+    }
+    ReadVCardText(text, path, contacts, reporter);
+}
 
 }  // namespace
 
 void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector& contacts, Reporter& reporter) {
-    Walk walk(budget, contacts, reporter);
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (fs::is_directory(status))
-        walk.Folder(path, 0);
-    else
-        walk.File(path);
+    Walk(budget, reporter, [&](const std::string& file) {
+        ReadFile(file, budget, contacts, reporter);
+        return !contacts.Overflowed();
+    }).Path(path);
+}
+
+std::vector<std::string> VCardFilesOf(const std::string& path, const ReadLimits& limits) {
+    ReadBudget budget(limits);
+    Reporter silent([](const std::string&) {});
+    std::vector<std::string> files;
+    Walk(budget, silent, [&](const std::string& file) {
+        files.push_back(file);
+        return true;
+    }).Path(path);
+    return files;
 }
 
 }  // namespace talvani

@@ -5,6 +5,7 @@
 #include "contacts/reporter.h"
 
 #include <string>
+#include <vector>
 
 namespace talvani {
 
@@ -16,5 +17,9 @@ namespace talvani {
 // regular files are read (see base/regularfile.h). What cannot be read is an
 // error at its path, and the walk goes on. Nothing is written.
 void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector& contacts, Reporter& reporter);
+
+// The files ReadVCardPath reads of path, by the same walk, without reading
+// them and without a word: path itself when it is no folder.
+std::vector<std::string> VCardFilesOf(const std::string& path, const ReadLimits& limits = {});
 
 }  // namespace talvani

@@ -1,6 +1,9 @@
 #include "tools/calendar/calendarinputs.h"
 
+#include "contacts/vcardpath.h"
 #include "formats/datafiles.h"
+
+#include <utility>
 
 namespace talvani {
 
@@ -14,9 +17,14 @@ std::vector<InputFile> CalendarInputs(const DataFolders& folders, const std::vec
          {NameDayFileName, MovableTableName, NamesTableName, LatinTableName, FeastTableName, CommonestListName})
         inputs.push_back({std::string("the installed ") + name, (folders.Installed / name).string()});
     inputs.push_back({"your list of contacts", contactsConfig});
-    for (const ContactSource& source : sources)
-        if (source.Type == ContactSource::Kind::VCards)
-            inputs.push_back({"a file of your contacts", source.Path});
+    for (const ContactSource& source : sources) {
+        if (source.Type != ContactSource::Kind::VCards)
+            continue;
+        inputs.push_back({"a file of your contacts", source.Path});
+        for (std::string& file : VCardFilesOf(source.Path))
+            if (file != source.Path)
+                inputs.push_back({"a file of your contacts", std::move(file)});
+    }
     return inputs;
 }
 

@@ -15,6 +15,7 @@ import sys
 import tempfile
 import unittest
 
+import dateutil.easter
 import icalendar
 
 PROGRAM, DATA = sys.argv[1], sys.argv[2]
@@ -180,6 +181,51 @@ class CalendarFileTest(unittest.TestCase):
                 self.assertLessEqual(len(line), 75)
                 line.decode("utf-8")
         self.assertTrue(any(line.startswith(b" ") for line in lines), "nothing was folded")
+
+
+class YearsTest(unittest.TestCase):
+    """Every date right over the whole range of years, past 3000 as before
+    it: each event's days read as dates of the span, and Easter, as
+    python3-dateutil reckons the Orthodox one, in every year of it."""
+
+    # first year, years, why
+    SPANS = [
+        (1583, 2, "the first years"),
+        (2027, 1, "a year of today"),
+        (2990, 20, "across 3000"),
+        (3001, 1, "the first year past 3000"),
+        (4000, 100, "up to the last year"),
+        (4099, 1, "the last year alone"),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = Scratch()
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch.dir)
+
+    def test_every_date_of_the_span(self):
+        for first, count, why in self.SPANS:
+            with self.subTest(why, first=first, years=count):
+                result = self.scratch.run("--from-year", str(first), "--years", str(count), "--contacts")
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                self.assertFalse(b"00000000" in result.stdout, "dates written as zeros")
+                events = icalendar.Calendar.from_ical(result.stdout).walk("VEVENT")
+                last = first + count - 1
+                easters = {dateutil.easter.easter(y, dateutil.easter.EASTER_ORTHODOX) for y in range(first, last + 1)}
+                for event in events:
+                    start, end = event.decoded("DTSTART"), event.decoded("DTEND")
+                    self.assertIs(type(start), datetime.date, event["UID"])
+                    self.assertEqual(end - start, datetime.timedelta(days=1), event["UID"])
+                    # A recurring event starts in the first year, 29 February in the first leap year from it.
+                    self.assertTrue(first <= start.year <= (last if "RRULE" not in event else first + 7), start)
+                    if "RECURRENCE-ID" in event:
+                        self.assertEqual(event.decoded("RECURRENCE-ID"), start)
+                    if "Αναστάσιος" in str(event["SUMMARY"]) and "RRULE" not in event:
+                        easters.discard(start)
+                self.assertEqual(easters, set(), "Easter without its name days")
 
 
 if __name__ == "__main__":

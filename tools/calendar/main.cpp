@@ -20,6 +20,8 @@
 #include "base/today.h"
 #include "tools/calendar/calendarinputs.h"
 
+#include <algorithm>
+
 using namespace talvani;
 
 using namespace std::chrono;
@@ -61,15 +63,22 @@ int WriteCalendar(const CalendarCommand& command, const DataFolders& folders,
     std::vector<CalendarEvent> events = NameDayEvents(files.Fixed, files.Movable, commonness, feasts, span);
     if (command.Contacts) {
         const std::vector<Contact> contacts = ReadContactSources(sources, SayLine).Contacts;
+        const size_t room = MostEvents - std::min(MostEvents, events.size());
         const std::vector<CalendarEvent> ofContacts =
-            ContactEvents(contacts, files, span, Reminder{command.RemindMinute});
+            ContactEvents(contacts, files, span, Reminder{command.RemindMinute}, room);
         events.insert(events.end(), ofContacts.begin(), ofContacts.end());
+    }
+    if (events.size() > MostEvents) {
+        CommonCommand tooMany;
+        tooMany.Fail("more than " + std::to_string(MostEvents) + " events, the most a calendar holds" +
+                     (command.Years > 1 ? ": ask for fewer --years" : ""));
+        return *AnswerCommonCommand(tooMany, CalendarUsage);
     }
     const std::string text = ICalendarText(events, floor<seconds>(system_clock::now()));
 
     if (command.Output.empty())
         return WriteStandardOutput(text) ? ExitDone : ExitFileUnusable;
-    WriteFileAtomically(text, command.Output);
+    WriteOutputFile(text, command.Output);
     return ExitDone;
 }
 

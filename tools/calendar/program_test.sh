@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs talvani-calendar as a user would, installed with the shipped data:
-# help and bad arguments, the file written whole or not at all, never over
-# a file it reads, a user's file that cannot be used, installed data that
+# help and bad arguments, the file written whole or not at all, through a
+# link to what it leads to, never over a file it reads, never past the
+# most events, a user's file that cannot be used, installed data that
 # cannot be read.
 # Usage: program_test.sh PROGRAM DATA_DIR
 set -eu
@@ -100,6 +101,46 @@ for output in "$user/menoli.dat" "$scratch/link.ics" "$installed/feasts.dat"; do
 done
 cmp -s "$user/menoli.dat" "$2/menoli.dat" || fail "the user's menoli.dat was changed"
 rm "$scratch/link.ics"
+# Nor over a vCard found inside a folder the list of contacts names.
+mkdir -p "$scratch/home/.config/talvani" "$scratch/cards/phone"
+echo "$scratch/cards" >"$scratch/home/.config/talvani/contacts.conf"
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Κατερίνα Π.\r\nN:Π.;Κατερίνα;;;\r\nEND:VCARD\r\n' \
+    >"$scratch/cards/phone/katerina.vcf"
+cp "$scratch/cards/phone/katerina.vcf" "$scratch/katerina.vcf"
+run 2 --contacts --output "$scratch/cards/phone/katerina.vcf"
+has_line err "talvani-calendar: --output '$scratch/cards/phone/katerina.vcf' is a file of your contacts '$scratch/cards/phone/katerina.vcf', which is only read"
+cmp -s "$scratch/cards/phone/katerina.vcf" "$scratch/katerina.vcf" || fail "a vCard of a listed folder was changed"
+
+# More events than a calendar holds: a message, the hint, status 2, and
+# the file there before untouched. 1,100 contacts with a name day at
+# Easter make an event each a year over 100 years.
+i=0
+while [ $i -lt 1100 ]; do
+    printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Τάσος %d\r\nN:%d;Τάσος;;;\r\nEND:VCARD\r\n' $i $i
+    i=$((i + 1))
+done >"$scratch/cards/many.vcf"
+cp "$scratch/out.d/namedays.ics" "$scratch/before.ics"
+run 2 --contacts --years 100 --output "$scratch/out.d/namedays.ics"
+has_line err "talvani-calendar: more than 100000 events, the most a calendar holds: ask for fewer --years"
+has_line err "Try 'talvani-calendar --help' for more information."
+cmp -s "$scratch/out.d/namedays.ics" "$scratch/before.ics" || fail "the file there was touched"
+only_in_output_folder folder namedays.ics
+rm -r "$scratch/cards" "$scratch/home/.config/talvani/contacts.conf"
+
+# A symbolic link as --output is written through to the file it leads to,
+# in that file's folder, which keeps its mode: a link into a published
+# folder stays one, and what it leads to is updated.
+mkdir "$scratch/pub"
+printf 'old\n' >"$scratch/pub/namedays.ics"
+chmod 644 "$scratch/pub/namedays.ics"
+ln -s ../pub/namedays.ics "$scratch/out.d/published.ics"
+run 0 --from-year 2027 --years 1 --output "$scratch/out.d/published.ics"
+[ -L "$scratch/out.d/published.ics" ] || fail "the link given as --output was replaced"
+grep -q '^BEGIN:VCALENDAR' "$scratch/pub/namedays.ics" || fail "not written through the link"
+[ "$(stat -c %a "$scratch/pub/namedays.ics")" = 644 ] || fail "the file written lost its mode"
+[ "$(ls -A "$scratch/pub")" = namedays.ics ] || fail "in the published folder: $(ls -A "$scratch/pub")"
+rm "$scratch/out.d/published.ics"
+only_in_output_folder folder namedays.ics
 
 # The user's own files first; one that cannot be used gives way to the
 # installed one, with a word of it.

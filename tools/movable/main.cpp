@@ -75,7 +75,7 @@ int Movable(const MovableCommand& command, const char* argv0) {
         std::string joined = table.Notice.empty() ? "" : NameDayLine(sys_days(first), table.Notice) + '\n';
         joined += JoinedNameDays(EntriesOfTwelveMonthsFrom(table.Entries, first), ReadNameDayFile(command.Join),
                                  ReadCommonnessOrNone(command, argv0));
-        WriteFileAtomically(joined, command.Output);
+        WriteOutputFile(joined, command.Output);
         return ExitDone;
     }
     std::string lines;

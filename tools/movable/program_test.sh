@@ -149,6 +149,19 @@ refuses_output "a symbolic link to the user's file" symlink.dat "the --join file
 refuses_output "the table" table.dat "the --table file '$scratch/table.dat'"
 refuses_output "the list of names" commonest.dat "the --commonest file '$scratch/commonest.dat'"
 
+# A symbolic link as --output is written through to the file it leads to,
+# in that file's folder, which keeps its mode: a link into a published
+# folder stays one, and what it leads to is updated.
+mkdir "$scratch/pub"
+printf 'old\n' >"$scratch/pub/joined.dat"
+chmod 644 "$scratch/pub/joined.dat"
+ln -s pub/joined.dat "$scratch/published.dat"
+run 0 --table "$scratch/table.dat" --from 2027-05-02 --join "$scratch/user.dat" --output "$scratch/published.dat"
+[ -L "$scratch/published.dat" ] || fail "the link given as --output was replaced"
+grep -q '^0101Βασίλειος' "$scratch/pub/joined.dat" || fail "not written through the link: $(cat "$scratch/pub/joined.dat")"
+[ "$(stat -c %a "$scratch/pub/joined.dat")" = 644 ] || fail "the file written lost its mode"
+[ "$(ls -A "$scratch/pub")" = joined.dat ] || fail "in the published folder: $(ls -A "$scratch/pub")"
+
 # Bytes of a table line or of a file name reach a message as text: control
 # characters as their pictures, so that none steers the terminal and a NUL
 # cuts neither the message nor its line end; a byte that is not UTF-8 as
