@@ -456,9 +456,9 @@ def test_calls_around_the_idle_end(scratch, program):
         print(f"search.service: the service ended in {ends} of {rounds} rounds")
         # The rounds must have met the end, else they tested nothing.
         check(ends >= rounds // 4, f"the service ended in only {ends} of {rounds} rounds")
-        pid = session.owner_pid()
-        if pid is not None:
-            os.kill(pid, signal.SIGTERM)
+        # Its idle second runs out while a slow notification service keeps
+        # it waiting: it ends only once it knows which of the two showed.
+        test_slow_notifications(session, os.path.join(scratch, "slow-notifications"))
     finally:
         for client in clients:
             client.close()
