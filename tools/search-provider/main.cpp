@@ -120,9 +120,9 @@ int Serve(char** argv, SearchSource& source, int idleSeconds) {
     QObject::connect(
         &provider, &SearchProvider::Idle, &app, [&bus, &notice] { EndWhenIdle(bus, notice); },
         Qt::SingleShotConnection);
+    // Refused only where this connection already holds the path.
     if (!bus.registerObject(ObjectPath, &provider, QDBusConnection::ExportAdaptors)) {
-        Say("cannot offer the search at " + ObjectPath.toStdString() + " on the session bus: " +
-            ReasonOf(bus.lastError()));
+        Say("cannot offer the search at " + ObjectPath.toStdString() + " on the session bus");
         return ExitInPart;
     }
     if (const std::optional<std::string> why = TakeName(bus)) {
