@@ -36,11 +36,18 @@ public:
     std::string Key() {
         while (at_ < text_.size())
             Step();
-        // Doubled letters sound once: Ioannis, Ioanis.
+        // Doubled letters sound once: Ioannis, Ioanis. No name holds one
+        // sound three times over (kkk, aaa): were such a run one sound, it
+        // would start every name that sound starts.
         std::string key;
-        for (char c : key_)
-            if (key.empty() || key.back() != c)
+        size_t run = 0;
+        for (char c : key_) {
+            run = !key.empty() && key.back() == c ? run + 1 : 1;
+            if (run > 2)
+                return {};
+            if (run == 1)
                 key += c;
+        }
         return key;
     }
 

@@ -11,7 +11,8 @@ namespace talvani {
 // Panayiotis. Different names keep different keys: the ending stays
 // (Georgios is not Georgiou, Giannis is not Gianni), and only letters that
 // stand for one Greek sound are merged. The text must be lower case a to
-// z; anything else gives an empty key, which matches nothing.
+// z; anything else gives an empty key, which matches nothing, as does a
+// sound written three times over (kkk, eieiei).
 std::string SoundKey(std::string_view latin);
 
 }  // namespace talvani

@@ -94,6 +94,23 @@ TEST(SoundKey, NoKeyForTextThatIsNotLowerCaseLatin) {
         EXPECT_EQ(SoundKey(c.text), "") << c.name;
 }
 
+// A sound three times over spells no name, so it starts none: one sound
+// left of it would start every name that begins so.
+const NoKeyCase ThriceCases[] = {
+    {"OneLetter", "kkk"},
+    {"Vowel", "aaa"},
+    {"Chi", "xxx"},
+    {"ChiSpelledThreeWays", "ksxch"},
+    {"EpsilonIota", "eieiei"},
+    {"WithinAName", "kkkaterina"},
+    {"AtTheEnd", "ioannn"},
+};
+
+TEST(SoundKey, NoKeyForASoundThriceOver) {
+    for (const NoKeyCase& c : ThriceCases)
+        EXPECT_EQ(SoundKey(c.text), "") << c.name;
+}
+
 }  // namespace
 
 }  // namespace talvani

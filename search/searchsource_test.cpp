@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace talvani {
 
 using namespace std::chrono;
@@ -43,6 +45,51 @@ TEST(SearchSource, BuiltAgainOnANewDayAndANewCache) {
     EXPECT_EQ(DescriptionOf(source, contact), "(none)");
     scratch.Write("contacts", "Κατερίνα\tΚατερίνα Παπαδοπούλου\tΑικατερίνη\n");
     EXPECT_EQ(DescriptionOf(source, contact), "Saturday 25 November");
+}
+
+struct PrefixCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> ids;  // what the results must hold; none at all where empty
+};
+
+// Typed text over the shipped data and a cache: a run of one letter is no
+// beginning of a name, in any spelling, and finds no contact either.
+const PrefixCase PrefixCases[] = {
+    {"TwoLetters", "kk", {}},
+    {"OneLetterThrice", "kkk", {}},
+    {"ChiThrice", "xxx", {}},
+    {"VowelThrice", "aaa", {}},
+    {"ZetaThrice", "zzz", {}},
+    {"OneSoundThrice", "eieiei", {}},
+    {"GreekLetterThrice", "κκκ", {}},
+    {"Latin", "kat", {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου"}},
+    {"Greek", "κατ", {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου"}},
+    {"Greeklish", "giorg", {"name:Γεώργιος", "contact:Γιώργος Κατσαρός"}},
+    {"OtherSpelling", "yior", {"name:Γεώργιος", "contact:Γιώργος Κατσαρός"}},
+    {"DoubledLetter", "ioann", {"name:Ιωάννης"}},
+    {"ManyNames", "xri", {"name:Χρήστος"}},
+};
+
+TEST(SearchSource, TypedTextFindsTheNamesItStarts) {
+    const ScratchFolder scratch;
+    const std::string cache = scratch.Write("contacts",
+                                            "Κατερίνα\tΚατερίνα Παπαδοπούλου\tΑικατερίνη\n"
+                                            "Γιώργος\tΓιώργος Κατσαρός\n"
+                                            "Άννα\tΆννα Ζαχαρίου\n");
+    SearchSource source(Shipped, cache, [](const std::string&) {}, [] { return 2026y / December / 15; });
+    for (const PrefixCase& c : PrefixCases) {
+        const std::vector<SearchResult> results = source.Current().Find({c.text});
+        std::vector<std::string> ids;
+        for (const SearchResult& result : results)
+            ids.push_back(result.Id);
+        if (c.ids.empty()) {
+            EXPECT_TRUE(ids.empty()) << c.name << ": " << testing::PrintToString(ids);
+        }
+        for (const std::string& id : c.ids)
+            EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end())
+                << c.name << ": no " << id << " in " << testing::PrintToString(ids);
+    }
 }
 
 TEST(SearchSource, InstalledDataMissing) {

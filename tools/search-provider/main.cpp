@@ -21,6 +21,12 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusReply>
+
+#include <optional>
+#include <string>
 
 using namespace talvani;
 
@@ -48,23 +54,79 @@ int ShowWindow(char** argv, SearchSource& source, const std::string& id) {
     return ExitDone;
 }
 
+// What went wrong on the bus in words; never empty, though the error's
+// message may be.
+std::string ReasonOf(const QDBusError& error) {
+    if (!error.message().isEmpty())
+        return PrintableText(error.message().toStdString());
+    if (error.isValid())
+        return PrintableText(QDBusError::errorString(error.type()).toStdString());
+    return "the bus gave no reason";
+}
+
+// Takes the name; where it cannot, says why.
+std::optional<std::string> TakeName(QDBusConnection& bus) {
+    QDBusConnectionInterface* interface = bus.interface();
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = interface->registerService(
+        BusName, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid())
+        return ReasonOf(reply.error());
+    if (reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return std::nullopt;
+    if (const QDBusReply<uint> owner = interface->servicePid(BusName); owner.isValid())
+        return "process " + std::to_string(owner.value()) + " owns it";
+    return "another program owns it";
+}
+
+// Ends without dropping a call: the name goes first, so that a call from
+// then on starts a new instance; the calls the bus sent before that are
+// answered and a notification's answer awaited; then a round trip to the
+// bus sees the last answers out before the connection closes.
+void EndWhenIdle(QDBusConnection& bus, DatesNotice& notice) {
+    bus.interface()->unregisterService(BusName);
+    // Queued behind the calls that came before the name went.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&bus, &notice] {
+            const auto end = [&bus] {
+                bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                        QStringLiteral("/org/freedesktop/DBus"),
+                                                        QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                        QStringLiteral("Ping")),
+                         QDBus::Block);
+                QCoreApplication::quit();
+            };
+            if (notice.Pending())
+                QObject::connect(&notice, &DatesNotice::Settled, QCoreApplication::instance(), end,
+                                 Qt::SingleShotConnection);
+            else
+                end();
+        },
+        Qt::QueuedConnection);
+}
+
 int Serve(char** argv, SearchSource& source, int idleSeconds) {
     QCoreApplication app(QtArgumentCount, argv);
     RegisterSearchTypes();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        Say("cannot reach the session bus: " + bus.lastError().message().toStdString());
+        Say("cannot reach the session bus: " + ReasonOf(bus.lastError()));
         return ExitInPart;
     }
     DatesNotice notice(bus, QCoreApplication::applicationFilePath());
     SearchProvider provider(source, notice, std::chrono::seconds(idleSeconds));
     new GnomeSearchAdaptor(&provider);
     new KRunnerAdaptor(&provider);
-    QObject::connect(&provider, &SearchProvider::Idle, &app, &QCoreApplication::quit);
-    if (!bus.registerObject(ObjectPath, &provider, QDBusConnection::ExportAdaptors) ||
-        !bus.registerService(BusName)) {
-        Say("cannot take the name " + BusName.toStdString() + " on the session bus: " +
-            bus.lastError().message().toStdString());
+    QObject::connect(
+        &provider, &SearchProvider::Idle, &app, [&bus, &notice] { EndWhenIdle(bus, notice); },
+        Qt::SingleShotConnection);
+    // Refused only where this connection already holds the path.
+    if (!bus.registerObject(ObjectPath, &provider, QDBusConnection::ExportAdaptors)) {
+        Say("cannot offer the search at " + ObjectPath.toStdString() + " on the session bus");
+        return ExitInPart;
+    }
+    if (const std::optional<std::string> why = TakeName(bus)) {
+        Say("cannot take the name " + BusName.toStdString() + " on the session bus: " + *why);
         return ExitInPart;
     }
     return app.exec() == 0 ? ExitDone : ExitInPart;

@@ -5,15 +5,18 @@ through GNOME Shell's and KRunner's interfaces with gdbus, showing a
 result's days through a stand-in notification service or, with none, in a
 window of its own, which Esc closes (under Xvfb), and ending by itself
 when idle. Home, XDG folders and bus are the test's own.
-Usage: service_test.py BUILD_DIR"""
+With --idle-end, only the calls that come as the service ends.
+Usage: service_test.py BUILD_DIR [--idle-end]"""
 import datetime
 import json
+import math
 import os
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 NAME = "io.github.talvani.talvani.SearchProvider"
@@ -127,6 +130,13 @@ def search(session, *terms):
     return out.strip()
 
 
+def write_cache(scratch):
+    """The contacts as the login start keeps them, fresh."""
+    os.makedirs(os.path.join(scratch, "cache", "talvani"))
+    with open(os.path.join(scratch, "cache", "talvani", "contacts"), "w", encoding="utf-8") as cache:
+        cache.write("Κατερίνα\tΚατερίνα Παπαδοπούλου\tΑικατερίνη\nKevin\tKevin Brown\n")
+
+
 def install(build, prefix):
     done = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, text=True)
     if done.returncode != 0:
@@ -154,6 +164,15 @@ def test_activation(session, program):
     check(pid is not None and os.path.realpath(f"/proc/{pid}/exe") == os.path.realpath(program),
           f"the installed program was started: pid {pid}")
     return pid
+
+
+def test_second_instance(session, program, pid):
+    """A second service, started by hand while the first runs, says why it
+    cannot serve and ends; the first answers on."""
+    done = subprocess.run([program], env=session.env, capture_output=True, text=True, timeout=60)
+    check(done.returncode == 1 and done.stderr == f"talvani-search-provider: cannot take the name {NAME} on the "
+          f"session bus: process {pid} owns it\n", f"a second service: {done.returncode} {done.stderr!r}")
+    check(session.owner_pid() == pid, "the first service keeps its name")
 
 
 def test_searches(session):
@@ -211,6 +230,18 @@ def test_searches(session):
     check("name:Αικατερίνη" in search(session, "Κατερίνα"), "answers after text that is not UTF-8")
 
 
+def recorded(record):
+    """What the stand-in notification service was asked, in order."""
+    if not os.path.exists(record):
+        return []
+    with open(record, encoding="utf-8") as lines:
+        return [json.loads(line) for line in lines]
+
+
+def closed(record):
+    return [entry["closed"] for entry in recorded(record) if "closed" in entry]
+
+
 def test_notifications(session, record):
     # Debian's Python, which has python3-dbus and python3-gi.
     notifier = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "fake_notifications.py"), record],
@@ -220,10 +251,7 @@ def test_notifications(session, record):
           "the stand-in notification service took its name")
 
     def notices():
-        if not os.path.exists(record):
-            return []
-        with open(record, encoding="utf-8") as lines:
-            return [json.loads(line) for line in lines]
+        return [entry for entry in recorded(record) if "summary" in entry]
 
     def shows(summary, how):
         count = len(notices())
@@ -258,7 +286,38 @@ def test_notifications(session, record):
     search(session, "Κατερίνα")  # the calls before it are answered by now
     time.sleep(0.5)
     check(len(notices()) == count, f"notifications for nothing: {notices()[count:]}")
+    check(not closed(record), f"a notification answered in time was closed: {closed(record)}")
 
+    notifier.terminate()
+    notifier.wait(timeout=10)
+
+
+def window_tries(session):
+    """How often the service ran itself to open a window: here, without a
+    display, each try says so in the bus's log."""
+    session.log.flush()
+    session.log.seek(0)
+    return session.log.read().count("talvani-search-provider: cannot open an X display")
+
+
+def test_slow_notifications(session, record):
+    """A notification service that shows at once but answers only after the
+    service gave up on it and opened the window: the notification is closed
+    again, so that one of the two shows."""
+    notifier = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "fake_notifications.py"), "--delay", "6",
+                                 record], env=session.env)
+    session.started.append(notifier)
+    check(session.wait_until(lambda: session.owner_pid("org.freedesktop.Notifications") == notifier.pid),
+          "the slow notification service took its name")
+    windows = window_tries(session)
+    status, out = session.call(GNOME, "ActivateResult", "name:Αικατερίνη", "[]", "0")
+    check(status == 0, f"ActivateResult with a slow notification service: {out}")
+    check(session.wait_until(lambda: closed(record), seconds=30), "the late notification was not closed")
+    shown = [entry["id"] for entry in recorded(record) if "summary" in entry]
+    check(len(shown) == 1 and closed(record) == shown, f"shown {shown}, closed {closed(record)}")
+    check(session.wait_until(lambda: window_tries(session) > windows), "no window for the slow service")
+    time.sleep(0.5)
+    check(window_tries(session) == windows + 1, f"{window_tries(session) - windows} windows for one result")
     notifier.terminate()
     notifier.wait(timeout=10)
 
@@ -266,15 +325,10 @@ def test_notifications(session, record):
 def test_window_without_notifications(session):
     """No notification service: the service runs itself again to open a
     window, which here, without a display, says so in the bus's log."""
-    session.log.flush()
+    windows = window_tries(session)
     status, out = session.call(GNOME, "ActivateResult", "name:Αικατερίνη", "[]", "0")
     check(status == 0, f"ActivateResult without notifications: {out}")
-
-    def said():
-        session.log.seek(0)
-        return "talvani-search-provider: cannot open an X display" in session.log.read()
-
-    check(session.wait_until(said), "no window tried without a notification service")
+    check(session.wait_until(lambda: window_tries(session) > windows), "no window tried without a notification service")
 
 
 def test_window_closes_on_esc(session, program):
@@ -349,23 +403,97 @@ def test_contacts_without_a_fresh_cache(scratch, services):
         session.close()
 
 
+def test_calls_around_the_idle_end(scratch, program):
+    """Calls that come as the service ends for want of calls are answered
+    all the same, by it or by the next instance D-Bus starts: an instance
+    ending after one idle second, and in each round a first call, then a
+    pair timed around the end it sets, the rounds stepping across it."""
+    import dbus  # Debian's Python, which ctest runs this part with
+
+    services = os.path.join(scratch, "services")
+    os.makedirs(services)
+    with open(os.path.join(services, NAME + ".service"), "w", encoding="utf-8") as out:
+        out.write(f"[D-BUS Service]\nName={NAME}\nExec={program} --idle-seconds 1\n")
+    session = Session(scratch, services)
+    write_cache(scratch)
+    address = session.env["DBUS_SESSION_BUS_ADDRESS"]
+    clients = [dbus.bus.BusConnection(address) for _ in range(3)]
+
+    def call(client, at, answers, index):
+        time.sleep(max(0.0, at - time.monotonic()))
+        try:
+            ids = client.call_blocking(NAME, PATH, GNOME, "GetInitialResultSet", "as", [["Κατερίνα"]], timeout=20)
+            answers[index] = "ok" if "name:Αικατερίνη" in ids else f"found {list(ids)}"
+        except dbus.exceptions.DBusException as error:
+            answers[index] = f"{error.get_dbus_name()}: {error.get_dbus_message()}"
+
+    rounds = 40
+    ends = 0
+    try:
+        call(clients[0], 0, [None], 0)  # the first instance is started
+        for turn in range(rounds):
+            # Qt rounds a one-second timer to a half second of the monotonic
+            # clock: a first call on such a half second sets the end one
+            # second after it, whether the timer rounds or not.
+            start = math.ceil(time.monotonic() * 2 + 0.2) / 2
+            answers = [None]
+            call(clients[0], start, answers, 0)
+            check(answers[0] == "ok", f"round {turn}: the first call: {answers[0]}")
+            before = session.owner_pid()
+            # From 5 ms before the end to 35 ms after it, 2 ms apart.
+            at = start + 1.0 - 0.005 + 0.04 * turn / (rounds - 1)
+            answers = [None, None]
+            pair = [threading.Thread(target=call, args=(clients[1 + index], at + 0.002 * index, answers, index))
+                    for index in range(2)]
+            for thread in pair:
+                thread.start()
+            for thread in pair:
+                thread.join()
+            for answer in answers:
+                check(answer == "ok", f"round {turn}: a call {at - start - 1.0:+.3f} s after the idle end: {answer}")
+            if session.owner_pid() != before:
+                ends += 1
+        print(f"search.service: the service ended in {ends} of {rounds} rounds")
+        # The rounds must have met the end, else they tested nothing.
+        check(ends >= rounds // 4, f"the service ended in only {ends} of {rounds} rounds")
+        # Its idle second runs out while a slow notification service keeps
+        # it waiting: it ends only once it knows which of the two showed.
+        test_slow_notifications(session, os.path.join(scratch, "slow-notifications"))
+    finally:
+        for client in clients:
+            client.close()
+        session.close()
+
+
 def main():
     build = sys.argv[1]
     scratch = tempfile.mkdtemp(prefix="talvani-search.")
-    session = None
     try:
         prefix = os.path.join(scratch, "usr")
         install(build, prefix)
         program = os.path.join(prefix, "bin", "talvani-search-provider")
+        if sys.argv[2:] == ["--idle-end"]:
+            test_calls_around_the_idle_end(os.path.join(scratch, "idle"), program)
+        else:
+            test_service(scratch, prefix, program)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    if failures:
+        sys.exit(f"search.service: {len(failures)} failed")
+
+
+def test_service(scratch, prefix, program):
+    session = None
+    try:
         session = Session(scratch, os.path.join(prefix, "share", "dbus-1", "services"))
-        os.makedirs(os.path.join(scratch, "cache", "talvani"))
-        with open(os.path.join(scratch, "cache", "talvani", "contacts"), "w", encoding="utf-8") as cache:
-            cache.write("Κατερίνα\tΚατερίνα Παπαδοπούλου\tΑικατερίνη\nKevin\tKevin Brown\n")
+        write_cache(scratch)
 
         test_idle_end(session, program)
         pid = test_activation(session, program)
+        test_second_instance(session, program, pid)
         test_searches(session)
         test_notifications(session, os.path.join(scratch, "notifications"))
+        test_slow_notifications(session, os.path.join(scratch, "slow-notifications"))
         test_window_without_notifications(session)
         test_window_closes_on_esc(session, program)
         check(session.owner_pid() == pid, "the one service answered throughout")
@@ -378,9 +506,6 @@ def main():
     finally:
         if session:
             session.close()
-        shutil.rmtree(scratch, ignore_errors=True)
-    if failures:
-        sys.exit(f"search.service: {len(failures)} failed")
 
 
 if __name__ == "__main__":
