@@ -38,6 +38,9 @@ std::string PrintableText(std::string_view bytes) {
         } else if ((length = CharacterLength(bytes)) == 0) {
             shown += Replacement;
             length = 1;
+        } else if (byte == 0xC2 && static_cast<unsigned char>(bytes[1]) < 0xA0) {
+            // A C1 control, U+0080..U+009F: CSI and OSC to a terminal that takes them in UTF-8.
+            shown += Replacement;
         } else {
             shown.append(bytes.substr(0, length));
         }

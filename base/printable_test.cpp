@@ -24,6 +24,8 @@ const PrintableCase PrintableCases[] = {
     {"NulInTheMiddle", std::string("a\0b", 3), "a␀b"},
     {"LineEndsAndTab", "a\r\n\tb", "a␍␊␉b"},
     {"Delete", "\x7f", "␡"},
+    {"C1ControlsInUtf8", "\xC2\x9B" "2J\xC2\x9D" "0;t\xC2\x9C\xC2\x80", "\uFFFD2J\uFFFD0;t\uFFFD\uFFFD"},
+    {"NoBreakSpaceAfterThem", "\xC2\xA0\xC2\xAB", "\xC2\xA0\xC2\xAB"},
     {"Windows1253Byte", "\xe1\xeb", "\uFFFD\uFFFD"},
     {"CutShortAtTheEnd", "\xCE", "\uFFFD"},
     {"Overlong", "\xC0\xAF", "\uFFFD\uFFFD"},
