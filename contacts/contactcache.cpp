@@ -80,8 +80,8 @@ void RemoveInterruptedWrites(const std::string& cachePath) {
     const std::string cacheName = cache.filename().string();
     std::error_code error;
     for (fs::directory_iterator entry(cache.parent_path(), error), end; !error && entry != end; entry.increment(error))
-        if (IsTemporaryName(entry->path().filename().string(), cacheName) && entry->is_regular_file(error) &&
-            !entry->is_symlink(error))
+        if (IsTemporaryName(entry->path().filename().string(), cacheName) &&
+            fs::is_regular_file(entry->symlink_status(error)))
             fs::remove(entry->path(), error);
 }
 
