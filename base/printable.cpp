@@ -39,7 +39,7 @@ std::string PrintableText(std::string_view bytes) {
             shown += Replacement;
             length = 1;
         } else if (byte == 0xC2 && static_cast<unsigned char>(bytes[1]) < 0xA0) {
-            // U+0080..U+009F: the eight-bit controls, CSI and OSC among them.
+            // A C1 control, U+0080..U+009F: CSI and OSC to a terminal that takes them in UTF-8.
             shown += Replacement;
         } else {
             shown.append(bytes.substr(0, length));

@@ -100,6 +100,10 @@ private:
                 reporter_.Error(AddressBookWhere, "the D-Bus session bus cannot be reached: " + error.Text());
             return;
         }
+        // Unlisted, it is read only where the desktop already runs its registry: asking would start its
+        // services (some 80 MB) for the whole session on a desktop that does not use them.
+        if (!listed && !Running(bus.get(), SourcesService))
+            return;
         if (!Known(bus.get(), SourcesService) || !Known(bus.get(), AddressBookService)) {
             if (listed)
                 reporter_.Error(AddressBookWhere, "Evolution Data Server is not installed: its services are not on the bus");
@@ -133,15 +137,21 @@ private:
             G_DBUS_CALL_FLAGS_NONE, MillisecondsLeft(), cancellable_, error.Out()));
     }
 
-    // The service runs, or the bus can start it.
-    bool Known(GDBusConnection* bus, const char* service) {
+    // The service has an owner on the bus now.
+    bool Running(GDBusConnection* bus, const char* service) {
         GErrorHolder error;
         const GVariantPtr owner = CallBus(bus, "NameHasOwner", service, "(b)", error);
         gboolean running = FALSE;
         if (owner)
             g_variant_get(owner.get(), "(b)", &running);
-        if (running)
+        return running != FALSE;
+    }
+
+    // The service runs, or the bus can start it.
+    bool Known(GDBusConnection* bus, const char* service) {
+        if (Running(bus, service))
             return true;
+        GErrorHolder error;
         const GVariantPtr reply = CallBus(bus, "ListActivatableNames", nullptr, "(as)", error);
         if (!reply)
             return false;

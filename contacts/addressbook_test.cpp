@@ -1,7 +1,8 @@
 // The desktop's address book, each suite run by private-session in a
-// D-Bus session of its own: with Evolution Data Server's own services
-// (AddressBookEds), without them (AddressBookAbsent), and with services
-// that never answer (AddressBookHung).
+// D-Bus session of its own: with Evolution Data Server's own services,
+// running (AddressBookEds) or installed but not yet started
+// (AddressBookUnstarted), without them (AddressBookAbsent), and with
+// services that never answer (AddressBookHung).
 #include "contacts/contactsources.h"
 #include "vcardfixtures.h"
 #include "contacts/gobjectptr.h"
@@ -53,6 +54,50 @@ Read ReadDefault(const ReadLimits& limits = {}) {
 }
 
 const ContactSource AddressBook{ContactSource::Kind::AddressBook, {}};
+
+const char* const Registry = "org.gnome.evolution.dataserver.Sources5";
+const char* const Factory = "org.gnome.evolution.dataserver.AddressBook10";
+
+// A call to the bus itself, in the test's session.
+GVariantPtr CallBus(const char* method, GVariant* arguments, const char* replyType) {
+    GErrorHolder error;
+    const GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.Out()));
+    EXPECT_TRUE(bus) << error.Text();
+    GVariantPtr reply(g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", method, arguments,
+                                                  G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, -1, nullptr,
+                                                  error.Out()));
+    EXPECT_TRUE(reply) << method << ": " << error.Text();
+    return reply;
+}
+
+bool Running(const char* service) {
+    const GVariantPtr reply = CallBus("NameHasOwner", g_variant_new("(s)", service), "(b)");
+    gboolean running = FALSE;
+    if (reply)
+        g_variant_get(reply.get(), "(b)", &running);
+    return running != FALSE;
+}
+
+// The service started as any client of it starts it.
+void Start(const char* service) {
+    CallBus("StartServiceByName", g_variant_new("(su)", service, 0U), "(u)");
+}
+
+// The sources list, for as long as it lives.
+class SourcesList {
+public:
+    explicit SourcesList(const std::string& lines) {
+        std::filesystem::create_directories(path_.parent_path());
+        std::ofstream(path_) << lines;
+    }
+    ~SourcesList() { std::filesystem::remove(path_); }
+    SourcesList(const SourcesList&) = delete;
+    SourcesList& operator=(const SourcesList&) = delete;
+
+private:
+    std::filesystem::path path_ = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "talvani/contacts.conf";
+};
 
 // What the test puts in through the address book's own interface.
 class AddressBookEds : public testing::Test {
@@ -136,7 +181,8 @@ TEST_F(AddressBookEds, ListedReadsEveryEnabledBook) {
     EXPECT_TRUE(read.Complete);
 }
 
-TEST_F(AddressBookEds, WithoutAListReadWhereInstalled) {
+TEST_F(AddressBookEds, WithoutAListReadWhereRunning) {
+    ASSERT_TRUE(Running(Registry));
     const Read read = ReadDefault();
     EXPECT_EQ(read.Contacts, Enabled);
     EXPECT_EQ(read.Messages, std::vector<std::string>{});
@@ -144,11 +190,8 @@ TEST_F(AddressBookEds, WithoutAListReadWhereInstalled) {
 }
 
 TEST_F(AddressBookEds, BesideFilesOfTheList) {
-    const std::string folder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/talvani";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/contacts.conf") << "# phone and desktop\n" << VCardFixtures << "/folded-30.vcf\neds\n";
+    const SourcesList list("# phone and desktop\n" + VCardFixtures + "/folded-30.vcf\neds\n");
     const Read read = ReadDefault();
-    std::filesystem::remove(folder + "/contacts.conf");
     std::vector<Contact> expected = Enabled;
     expected.insert(expected.begin(), Contact{"Αικατερίνη Αντωνοπούλου", "Αικατερίνη"});
     EXPECT_EQ(read.Contacts, expected);
@@ -171,6 +214,27 @@ TEST_F(AddressBookEds, ReadOnly) {
     const std::string before = revision();
     ReadListed({AddressBook});
     EXPECT_EQ(revision(), before);
+}
+
+// Installed, as a dependency, on a desktop that does not use it: its
+// services are started only when the sources list names it.
+TEST(AddressBookUnstarted, StartedOnlyWhenListed) {
+    ASSERT_FALSE(Running(Registry));
+    const Read unlisted = ReadDefault();
+    EXPECT_TRUE(unlisted.Contacts.empty());
+    EXPECT_EQ(unlisted.Messages, std::vector<std::string>{});
+    EXPECT_TRUE(unlisted.Complete);
+    EXPECT_FALSE(Running(Registry)) << "started without being listed";
+    EXPECT_FALSE(Running(Factory)) << "started without being listed";
+
+    const Read listed = [] {
+        const SourcesList list("eds\n");
+        return ReadDefault();
+    }();
+    EXPECT_TRUE(listed.Contacts.empty()) << "a new address book holds none";
+    EXPECT_EQ(listed.Messages, std::vector<std::string>{});
+    EXPECT_TRUE(listed.Complete);
+    EXPECT_TRUE(Running(Registry));
 }
 
 TEST(AddressBookAbsent, ListedIsAnError) {
@@ -213,7 +277,10 @@ TEST(AddressBookHung, ListedGivenUpInTime) {
     EXPECT_EQ(read.Contacts, (std::vector<Contact>{{"Αικατερίνη Αντωνοπούλου", "Αικατερίνη"}}));
 }
 
+// A registry that runs, and so is asked unlisted, but never answers.
 TEST(AddressBookHung, WithoutAListGivenUpInTime) {
+    Start(Registry);
+    ASSERT_TRUE(Running(Registry));
     ExpectGivenUp(ReadDefault(ShortLimits()));
 }
 

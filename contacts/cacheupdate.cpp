@@ -10,4 +10,8 @@ CacheUpdate CacheUpdateOf(const ContactRead& read) {
     return {true, read.Complete ? ExitDone : ExitInPart};
 }
 
+bool CacheOutOfDate(std::optional<std::filesystem::file_time_type> written, std::filesystem::file_time_type now) {
+    return !written || *written > now || now - *written >= ContactCacheAge;
+}
+
 }  // namespace talvani

@@ -2,6 +2,10 @@
 
 #include "contacts/contactsources.h"
 
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
 namespace talvani {
 
 // What a read of the sources does to the contact cache, and the exit
@@ -17,5 +21,13 @@ struct CacheUpdate {
 // without contacts gets an empty cache, so that no later start waits for
 // the first one.
 CacheUpdate CacheUpdateOf(const ContactRead& read);
+
+// How old the contact cache may be before a search brings it up to date.
+inline constexpr std::chrono::hours ContactCacheAge{1};
+
+// Whether a cache last written then (none: there is no cache) wants an
+// update now: when it is missing, ContactCacheAge old or older, or dated
+// after now, as after the clock was set back, which no waiting would age.
+bool CacheOutOfDate(std::optional<std::filesystem::file_time_type> written, std::filesystem::file_time_type now);
 
 }  // namespace talvani

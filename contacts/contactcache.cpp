@@ -2,15 +2,20 @@
 
 #include "contacts/contactname.h"
 #include "contacts/readlimits.h"
+#include "base/atomicwrite.h"
+#include "base/fileerror.h"
 #include "base/regularfile.h"
 #include "base/userfolders.h"
 #include "base/utf8scan.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,16 +45,44 @@ bool MakeFolders(const std::string& file, Reporter& reporter) {
     return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
+// The lock file, opened for flock; -1 after an error message.
+int OpenLockFile(const std::string& lockPath, const MessageSink& messages) {
+    Reporter reporter(messages);
+    if (!MakeFolders(lockPath, reporter))
+        return -1;
+    // Not followed nor waited on: a link or a FIFO planted there is refused.
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        reporter.Error(lockPath, "cannot be locked: " + Strerror());
+        return -1;
     }
-    return true;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        reporter.Error(lockPath, "cannot be locked: not a regular file");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A name the write's temporary files have: the cache's, a dot and the six
+// letters or digits mkostemp puts in.
+bool IsTemporaryName(std::string_view name, std::string_view cacheName) {
+    if (name.size() != cacheName.size() + 7 || name.substr(0, cacheName.size()) != cacheName ||
+        name[cacheName.size()] != '.')
+        return false;
+    return std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+void RemoveInterruptedWrites(const std::string& cachePath) {
+    namespace fs = std::filesystem;
+    const fs::path cache(cachePath);
+    const std::string cacheName = cache.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(cache.parent_path(), error), end; !error && entry != end; entry.increment(error))
+        if (IsTemporaryName(entry->path().filename().string(), cacheName) &&
+            fs::is_regular_file(entry->symlink_status(error)))
+            fs::remove(entry->path(), error);
 }
 
 std::string CacheText(const std::vector<Contact>& contacts, const std::string& path, Reporter& reporter) {
@@ -88,20 +121,30 @@ bool WriteContactCache(const std::vector<Contact>& contacts, const MessageSink& 
     const std::string text = CacheText(contacts, path, reporter);
     if (!MakeFolders(path, reporter))
         return false;
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        reporter.Error(path, "cannot be written: " + Strerror());
-        return false;
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const std::string problem = Strerror();
-    if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        reporter.Error(path, "cannot be written: " + (written ? Strerror() : problem));
-        ::unlink(temporary.c_str());
+    try {
+        WriteFileAtomically(text, path);
+    } catch (const FileError& error) {
+        if (messages)
+            messages(error.what());
         return false;
     }
     return true;
+}
+
+ContactCacheLock::ContactCacheLock(const MessageSink& messages, const std::string& cachePath)
+    : fd_(OpenLockFile(cachePath + ".lock", messages)) {
+    if (fd_.Get() < 0)
+        return;
+    if (::flock(fd_.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            outcome_ = Outcome::Busy;
+        } else {
+            Reporter(messages).Error(cachePath + ".lock", "cannot be locked: " + Strerror());
+        }
+        return;
+    }
+    outcome_ = Outcome::Held;
+    RemoveInterruptedWrites(cachePath);
 }
 
 std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::string& path,

@@ -2,6 +2,7 @@
 
 #include "contacts/contact.h"
 #include "contacts/reporter.h"
+#include "base/filedescriptor.h"
 
 #include <functional>
 #include <string>
@@ -22,13 +23,38 @@ namespace talvani {
 std::string ContactCachePath();
 
 // Replaces the cache with these contacts: the missing folders are made
-// readable by the owner alone (0700), the file is written under a
-// temporary name beside it (0600), flushed to disk and renamed, so that a
-// reader finds the old cache or the new one, whole. A name that is not
-// valid UTF-8 is left out. False, with an error message, when the file
-// cannot be written; the old cache then stays.
+// readable by the owner alone (0700), and the file is written atomically
+// (base/atomicwrite.h: 0600, under a temporary name beside it that a kill
+// by SIGTERM, SIGINT or SIGHUP removes), so that a reader finds the old
+// cache or the new one, whole. A name that is not valid UTF-8 is left
+// out. False, with an error message, when the file cannot be written;
+// the old cache then stays.
 bool WriteContactCache(const std::vector<Contact>& contacts, const MessageSink& messages,
                        const std::string& path = ContactCachePath());
+
+// Keeps the updates of one cache apart: while one holds it, no other runs.
+// An flock on a file beside the cache (its path and ".lock"), never on the
+// cache itself, which each write replaces by a new file; the system lets
+// go of it when the holder ends, however it ends.
+class ContactCacheLock {
+public:
+    enum class Outcome {
+        Held,    // this update may go on
+        Busy,    // another update holds it
+        Failed,  // the lock file cannot be made or locked: said as an error
+    };
+
+    // Tries once, without waiting, after making the missing folders as
+    // the write does. Once held, removes what writes cut short by SIGKILL
+    // or a crash left beside the cache ("contacts.XXXXXX"): no other
+    // update can be writing now.
+    explicit ContactCacheLock(const MessageSink& messages, const std::string& cachePath = ContactCachePath());
+    Outcome Result() const { return outcome_; }
+
+private:
+    FileDescriptor fd_;
+    Outcome outcome_ = Outcome::Failed;
+};
 
 // Which contacts a reader wants; the others are not kept, so that a
 // reader that needs a few of thousands (the login start) spends no memory

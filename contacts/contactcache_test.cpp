@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -138,6 +141,71 @@ TEST_F(CacheTest, DamagedLinesSkipped) {
     EXPECT_EQ(messages, (std::vector<std::string>{path + ":2: warning: not a contact line; skipped",
                                                   path + ":4: warning: not a contact line; skipped",
                                                   path + ":5: warning: no display name; skipped"}));
+}
+
+// Two updates at once: the second finds the lock taken, beside the cache
+// and not on it, and takes it once the first has gone.
+TEST_F(CacheTest, OneUpdateAtATime) {
+    const std::string path = folder.Path("cache/talvani/contacts");
+    {
+        const ContactCacheLock first(Sink(), path);
+        EXPECT_EQ(first.Result(), ContactCacheLock::Outcome::Held);
+        EXPECT_EQ(ContactCacheLock(Sink(), path).Result(), ContactCacheLock::Outcome::Busy);
+        EXPECT_EQ(Mode(path + ".lock"), 0600u);
+        EXPECT_EQ(Mode(folder.Path("cache/talvani")), 0700u);
+        EXPECT_FALSE(fs::exists(path)) << "the lock made no cache";
+    }
+    EXPECT_EQ(ContactCacheLock(Sink(), path).Result(), ContactCacheLock::Outcome::Held);
+    EXPECT_TRUE(messages.empty());
+}
+
+// What stands at the lock's name and is no file is refused at once, never
+// followed or waited on.
+TEST_F(CacheTest, LockOnlyOnAFile) {
+    const std::string path = folder.Path("contacts");
+    const std::string lock = path + ".lock";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        const char* why;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link", [&] { fs::create_symlink(folder.Write("elsewhere", "x"), lock); }, std::strerror(ELOOP)},
+        {"a folder", [&] { fs::create_directory(lock); }, std::strerror(EISDIR)},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        fs::remove(lock);
+        c.plant();
+        EXPECT_EQ(ContactCacheLock(Sink(), path).Result(), ContactCacheLock::Outcome::Failed) << c.name;
+        EXPECT_EQ(messages, std::vector<std::string>{lock + ": error: cannot be locked: " + c.why}) << c.name;
+    }
+    EXPECT_EQ(folder.Read("elsewhere"), "x");
+}
+
+// A write cut short by SIGKILL or a crash leaves its temporary file; the
+// next update that holds the lock removes it, and nothing else.
+TEST_F(CacheTest, LeftoversOfCutWritesRemovedUnderTheLock) {
+    const std::string path = folder.Path("talvani/contacts");
+    ASSERT_TRUE(WriteContactCache(Some, Sink(), path));
+    const std::vector<std::string> leftovers = {"talvani/contacts.Ab12Cd", "talvani/contacts.000000"};
+    const std::vector<std::string> kept = {"talvani/contacts.vcf", "talvani/contacts.Ab12C-", "talvani/contactsXAb12Cd",
+                                           "talvani/other.Ab12Cd", "talvani/contacts.Ab12Cde"};
+    for (const std::string& name : leftovers)
+        folder.Write(name, "half a cache");
+    for (const std::string& name : kept)
+        folder.Write(name, "the user's");
+    const ContactCacheLock held(Sink(), path);
+    ASSERT_EQ(held.Result(), ContactCacheLock::Outcome::Held);
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(folder.Path(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(folder.Read(name), "the user's") << name;
+    EXPECT_EQ(ReadContactCache(Sink(), path), Some);
+
+    folder.Write(leftovers[0], "being written by the holder");
+    EXPECT_EQ(ContactCacheLock(Sink(), path).Result(), ContactCacheLock::Outcome::Busy);
+    EXPECT_TRUE(fs::exists(folder.Path(leftovers[0]))) << "removed while another update holds the lock";
 }
 
 TEST_F(CacheTest, AFifoIsRefusedAtOnce) {

@@ -66,7 +66,7 @@ std::optional<std::vector<ContactSource>> ReadContactsConfig(const MessageSink& 
     if (file.ReadAll(MaxConfigBytes, text))
         return ParseContactsConfig(text, XdgFoldersOf().Home.string());
     if (file.Missing())
-        return std::vector<ContactSource>{{ContactSource::Kind::AddressBookIfInstalled, {}}};
+        return std::vector<ContactSource>{{ContactSource::Kind::AddressBookIfRunning, {}}};
     Reporter(messages).Error(path, file.Problem());
     return std::nullopt;
 }

@@ -14,7 +14,7 @@ struct ContactSource {
     enum class Kind {
         VCards,          // a .vcf file, or a folder of them
         AddressBook,     // the desktop's address book, listed as "eds"
-        AddressBookIfInstalled,  // the same, unlisted: read where it is there, without a word where not
+        AddressBookIfRunning,  // the same, unlisted: read where its registry runs, without a word where not
     };
     Kind Type;
     std::string Path;  // of VCards: with ~ and $HOME expanded, absolute
@@ -34,7 +34,7 @@ std::string ContactsConfigPath();
 std::vector<ContactSource> ParseContactsConfig(std::string_view text, const std::string& home);
 
 // The sources to read: those of the list at path; without the file, the
-// desktop's address book where it is installed. Nothing, with an error,
+// desktop's address book where it already runs. Nothing, with an error,
 // when the file is there but cannot be read.
 std::optional<std::vector<ContactSource>> ReadContactsConfig(const MessageSink& messages,
                                                              const std::string& path = ContactsConfigPath());

@@ -118,10 +118,10 @@ protected:
     std::vector<std::string> messages;
 };
 
-TEST_F(ConfigFileTest, WithoutTheFileTheAddressBookWhereInstalled) {
+TEST_F(ConfigFileTest, WithoutTheFileTheAddressBookWhereRunning) {
     const auto sources = Read(folder.Path("contacts.conf"));
     ASSERT_TRUE(sources);
-    EXPECT_EQ(*sources, (std::vector<ContactSource>{{Kind::AddressBookIfInstalled, {}}}));
+    EXPECT_EQ(*sources, (std::vector<ContactSource>{{Kind::AddressBookIfRunning, {}}}));
     EXPECT_TRUE(messages.empty());
 }
 

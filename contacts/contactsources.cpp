@@ -29,8 +29,8 @@ ContactRead ReadContactSources(const std::vector<ContactSource>& sources, const 
         case ContactSource::Kind::AddressBook:
             ReadAddressBook(AddressBookUse::Listed, limits, contacts, reporter);
             break;
-        case ContactSource::Kind::AddressBookIfInstalled:
-            ReadAddressBook(AddressBookUse::IfInstalled, limits, contacts, reporter);
+        case ContactSource::Kind::AddressBookIfRunning:
+            ReadAddressBook(AddressBookUse::IfRunning, limits, contacts, reporter);
             break;
         }
     }

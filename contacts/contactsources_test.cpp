@@ -203,7 +203,7 @@ TEST_F(WithoutBusTest, ListedAddressBookIsAnError) {
 }
 
 TEST_F(WithoutBusTest, UnlistedAddressBookIsNotMissed) {
-    const ContactRead read = ReadContactSources({{ContactSource::Kind::AddressBookIfInstalled, {}}},
+    const ContactRead read = ReadContactSources({{ContactSource::Kind::AddressBookIfRunning, {}}},
                                                 [this](const std::string& m) { messages.push_back(m); });
     EXPECT_EQ(messages, std::vector<std::string>{});
     EXPECT_TRUE(read.Complete);

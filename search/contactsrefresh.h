@@ -2,18 +2,14 @@
 
 #include "contacts/reporter.h"
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 namespace talvani {
 
-// How old the contacts' cache may be before a search brings it up to date.
-inline constexpr std::chrono::hours ContactCacheAge{1};
-
-// Brings the contacts' cache up to date where it is missing or older than
-// ContactCacheAge, so that contacts are found where the login start never
-// ran, or ran long ago: program, talvani-contacts, updates it in the
+// Brings the contacts' cache up to date where it is out of date
+// (CacheOutOfDate in contacts/cacheupdate.h), so that contacts are found
+// where the login start never ran, or ran long ago: program, talvani-contacts, updates it in the
 // background, and the search reads it again once written. Where there is
 // no cache yet, waits for the update FirstCacheWait at most, so that the
 // first search may already find them.

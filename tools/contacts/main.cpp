@@ -7,6 +7,7 @@
 #include "contacts/contactsources.h"
 #include "base/commandline.h"
 #include "base/exitstatus.h"
+#include "base/printable.h"
 #include "names/namedata.h"
 #include "base/userfolders.h"
 #include "names/nameindex.h"
@@ -31,14 +32,24 @@ constexpr const char* ContactsUsage =
 
 int Print(const ContactRead& read) {
     std::string lines;
+    // The names come from the user's files and address book: nothing in them may steer the terminal.
     for (const Contact& contact : read.Contacts)
-        lines += contact.GivenName + '\t' + contact.DisplayName + '\n';
+        lines += PrintableText(contact.GivenName) + '\t' + PrintableText(contact.DisplayName) + '\n';
     if (!WriteStandardOutput(lines))
         return ExitFileUnusable;
     return read.Complete ? ExitDone : ExitInPart;
 }
 
-int UpdateCache(ContactRead read, const char* argv0) {
+int UpdateCache(const char* argv0) {
+    const ContactCacheLock lock(SayLine);
+    if (lock.Result() == ContactCacheLock::Outcome::Failed)
+        return ExitFileUnusable;
+    // The other update reads the same sources and writes the same cache: one is enough.
+    if (lock.Result() == ContactCacheLock::Outcome::Busy) {
+        Say("another update of the contact cache is running; this one leaves it to that");
+        return ExitDone;
+    }
+    ContactRead read = ReadContacts(SayLine);
     const CacheUpdate update = CacheUpdateOf(read);
     if (!update.Replace)
         return update.Status;
@@ -66,7 +77,6 @@ int main(int argc, char* argv[]) {
             common.Fail("unexpected argument '" + command.Operands.front() + "'");
         if (const std::optional<int> status = AnswerCommonCommand(common, ContactsUsage))
             return *status;
-        ContactRead read = ReadContacts(SayLine);
-        return command.Options.empty() ? Print(read) : UpdateCache(std::move(read), argv[0]);
+        return command.Options.empty() ? Print(ReadContacts(SayLine)) : UpdateCache(argv[0]);
     });
 }
