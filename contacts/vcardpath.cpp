@@ -89,10 +89,12 @@ void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector
     Walk walk(budget, contacts, reporter);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
+    reporter.BeginSource();
     if (fs::is_directory(status))
         walk.Folder(path, 0);
     else
         walk.File(path);
+    reporter.EndSource(path);
 }
 
 }  // namespace talvani
