@@ -82,11 +82,12 @@ bool VCardSplitter::Next(VCardText& card) {
     int depth = 1;
     while (!text_.empty()) {
         std::string_view line = NextLine();
-        if (Is(line, "END:VCARD") && --depth == 0) {
+        const std::string_view word = Trimmed(line);
+        if (SameWord(word, "END:VCARD") && --depth == 0) {
             card.Ended = true;
             return true;
         }
-        if (Is(line, "BEGIN:VCARD"))
+        if (SameWord(word, "BEGIN:VCARD"))
             ++depth;
         const VCardLine property(line);
         const size_t kept = depth == 1 ? KeptIndex(property) : std::string_view::npos;
