@@ -29,7 +29,7 @@ void PrintTo(const SummaryCase& c, std::ostream* out) {
     *out << c.Name;
 }
 
-const std::string Bad = "not valid UTF-8; the bad bytes are replaced";
+const std::string Utf8Warning = "not valid UTF-8; the bad bytes are replaced";
 
 std::vector<std::string> Times(const std::string& message, size_t times) {
     return std::vector<std::string>(times, message);
@@ -45,13 +45,13 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 const SummaryCase SummaryCases[] = {
     {"AsManyAsAllowedAreAllSent",
      true,
-     {{Bad.c_str(), "", MaxAlikeWarnings}},
-     Times("f.vcf:1: warning: " + Bad, MaxAlikeWarnings)},
-    {"OneMore", true, {{Bad.c_str(), "", 6}}, Joined({Times("f.vcf:1: warning: " + Bad, 5), {"f.vcf: warning: and 1 more warning like '" + Bad + "'"}})},
+     {{Utf8Warning.c_str(), "", MaxAlikeWarnings}},
+     Times("f.vcf:1: warning: " + Utf8Warning, MaxAlikeWarnings)},
+    {"OneMore", true, {{Utf8Warning.c_str(), "", 6}}, Joined({Times("f.vcf:1: warning: " + Utf8Warning, 5), {"f.vcf: warning: and 1 more warning like '" + Utf8Warning + "'"}})},
     {"AFlood",
      true,
-     {{Bad.c_str(), "", 200'001}},
-     Joined({Times("f.vcf:1: warning: " + Bad, 5), {"f.vcf: warning: and 199996 more warnings like '" + Bad + "'"}})},
+     {{Utf8Warning.c_str(), "", 200'001}},
+     Joined({Times("f.vcf:1: warning: " + Utf8Warning, 5), {"f.vcf: warning: and 199996 more warnings like '" + Utf8Warning + "'"}})},
     // Counted apart, each told in the order first seen.
     {"TwoKinds",
      true,
