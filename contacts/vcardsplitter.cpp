@@ -108,13 +108,10 @@ bool VCardSplitter::Next(VCardText& card) {
             }
         };
         add(line);
-        bool brokenOff = false;
         for (;;) {
             if (quotedPrintable && EndsInSoftBreak(line)) {
-                if (!NextGoesOn()) {
-                    brokenOff = true;
+                if (!NextGoesOn())
                     break;
-                }
                 line = NextLine();
                 if (keep)
                     whole.erase(whole.rfind('='));
@@ -129,15 +126,14 @@ bool VCardSplitter::Next(VCardText& card) {
         card.TooLong += tooLong ? 1 : 0;
         if (!keep)
             continue;
-        if (brokenOff) {
-            ++card.BrokenOff;
-            continue;
-        }
         // A line end inside a value is escaped in a vCard; one left bare
         // would end the line for the parser (and its reading of the line
         // leaks memory in some cases).
         std::replace_if(whole.begin(), whole.end(), [](char c) { return c == '\0' || c == '\r'; }, ' ');
-        if (VCardLine(whole).IsWellFormed()) {
+        // The parser would join the END:VCARD it is given after it.
+        if (quotedPrintable && EndsInSoftBreak(whole)) {
+            ++card.BrokenOff;
+        } else if (VCardLine(whole).IsWellFormed()) {
             card.Properties.push_back(std::move(whole));
             taken[kept] = true;
         } else {

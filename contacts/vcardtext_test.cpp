@@ -108,6 +108,12 @@ const TextCase TextCases[] = {
      "FN:Ανθή Α\r\nEND:VCARD\r\n",
      {{"Ανθή Α", "Ανθή"}},
      {"f.vcf:1: warning: a name line that ends in a soft line break (=) is left out"}},
+    // A NUL byte becomes a blank, and a blank may follow a soft break.
+    {"NulAfterSoftBreak",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Β;Βάσω;;;\r\nFN;QUOTED-PRINTABLE:=CE=92=" + std::string(1, '\0') +
+         "\r\nEND:VCARD\r\n",
+     {{"Βάσω Β", "Βάσω"}},
+     {"f.vcf:1: warning: a name line that ends in a soft line break (=) is left out"}},
     {"SoftBreakInSkippedPropertyBeforeEnd",
      Card("FN:Άρης Α\r\nNOTE;ENCODING=QUOTED-PRINTABLE:see=\r\n") + Card("FN:Βάσω Β\r\n"),
      {{"Άρης Α", "Άρης"}, {"Βάσω Β", "Βάσω"}},
