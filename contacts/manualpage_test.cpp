@@ -1,7 +1,6 @@
 // The manual page of the sources list gives the limits the code keeps.
 #include "contacts/readlimits.h"
 #include "contacts/reporter.h"
-#include "contacts/vcardsplitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contacts/readlimits.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,10 +34,6 @@ struct VCardText {
 inline constexpr std::string_view NamesProperties[] = {
     "VERSION", "N", "FN", "ORG", "KIND", "X-ADDRESSBOOKSERVER-KIND", "X-EVOLUTION-LIST",
 };
-
-// The longest line of a property kept: far more than the five parts of a
-// name of MaxNameChars each, quoted-printable, in any script.
-inline constexpr size_t MaxNameLineBytes = size_t{64} << 10;
 
 // Walks the text of a vCard file (one contact or many, vCard 2.1, 3.0 or
 // 4.0, lines ending in CR LF or LF) from vCard to vCard. Only the lines of

@@ -2,7 +2,7 @@
 // through, and names too long for the notice.
 #include "contactprinter.h"
 #include "repeated.h"
-#include "contacts/vcardsplitter.h"
+#include "contacts/readlimits.h"
 #include "contacts/vcardtext.h"
 
 #include <gtest/gtest.h>
