@@ -1,3 +1,4 @@
+#include "datafiles.h"
 #include "contacts/contactsources.h"
 
 #include <benchmark/benchmark.h>
@@ -79,15 +80,35 @@ void WriteExport(const fs::path& path) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
-// The export, written once into a folder of its own, gone at the end.
+// One vCard of 13,000,000 N lines, 62 MiB, under the bound of a file:
+// what a card may hold must not grow with what it repeats.
+constexpr size_t ManyNameLines = 13'000'000;
+
+void WriteManyNameLines(const fs::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ρ;Ραλλού;;;\r\n";
+    const std::string lines = [] {
+        std::string block;
+        for (int i = 0; i < 1000; ++i)
+            block += "N:x\r\n";
+        return block;
+    }();
+    for (size_t i = 0; i < ManyNameLines / 1000; ++i)
+        out << lines;
+    out << "END:VCARD\r\n";
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+// A file written once into a folder of its own, gone at the end.
 class ExportFile {
 public:
-    ExportFile() {
+    explicit ExportFile(void (*write)(const fs::path&) = WriteExport) {
         std::string folder = (fs::temp_directory_path() / "talvani-bench-contacts-XXXXXX").string();
         if (::mkdtemp(folder.data()) == nullptr)
             throw std::runtime_error("cannot make a folder under the temp dir");
         folder_ = folder;
-        WriteExport(Path());
+        write(Path());
     }
     ~ExportFile() {
         std::error_code error;
@@ -116,6 +137,28 @@ void ReadPhoneExport(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(file.Path()));
 }
 BENCHMARK(ReadPhoneExport)->Unit(benchmark::kMillisecond);
+
+// The same path over the card of many name lines, with the memory it takes.
+void ReadManyNameLines(benchmark::State& state) {
+    static const ExportFile file(WriteManyNameLines);
+    const std::vector<ContactSource> sources{{ContactSource::Kind::VCards, file.Path().string()}};
+    ReadContactSources(sources, {});  // untimed: the allocator's first growth comes before the count
+    ResetPeakRss();
+    const size_t before = PeakRss();
+    size_t contacts = 0;
+    for (auto _ : state)
+        contacts = ReadContactSources(sources, {}).Contacts.size();
+    const size_t peak = PeakRss();
+    if (contacts != 1)
+        state.SkipWithError("the one contact not read");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file.Path())));
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(file.Path()));
+    state.counters["peak_rss"] =
+        benchmark::Counter(static_cast<double>(peak), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    state.counters["rss_growth"] = benchmark::Counter(static_cast<double>(peak - before),
+                                                      benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+}
+BENCHMARK(ReadManyNameLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

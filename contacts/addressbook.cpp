@@ -201,6 +201,7 @@ private:
             return;
         }
         size_t nameless = 0;
+        reporter_.BeginSource();
         const ParserWarnings parserWarnings(where, reporter_);
         for (GSList* contact = found; contact != nullptr && outcome_.Contacts.size() <= room_; contact = contact->next) {
             CardContact read = ContactFromVCard(E_VCARD(contact->data), where, reporter_);
@@ -212,6 +213,7 @@ private:
         if (nameless > 0)
             reporter_.Warning(where, std::to_string(nameless) + (nameless == 1 ? " contact" : " contacts") +
                                          " without a name skipped");
+        reporter_.EndSource(where);
     }
 
     AddressBookUse use_;

@@ -162,6 +162,31 @@ TEST_F(SourcesTest, AFileTooLargeIsNamedSoEvenPastTheTotal) {
     EXPECT_EQ(messages, std::vector<std::string>{large + ": error: cannot be read: larger than 100 bytes"});
 }
 
+// A file of many broken vCards, or a folder of many broken files, gives a
+// few warnings of each kind and their count, at the source listed.
+TEST_F(SourcesTest, ManyWarningsAreCounted) {
+    std::string flood;
+    for (int i = 0; i < 1000; ++i)
+        flood += OneCard("Όνομα\xFF" + std::to_string(i)) + "BEGIN:VCARD\r\nEND:VCARD\r\n";
+    const std::string file = folder.Write("flood.vcf", flood);
+    for (int i = 0; i < 7; ++i)
+        folder.Write("vdir/" + std::to_string(i) + ".vcf", "not a vCard");
+    const ContactRead read = Read({file, folder.Path("vdir")});
+    EXPECT_EQ(read.Contacts.size(), 1000u);
+    const std::string bad = ": warning: not valid UTF-8; the bad bytes are replaced";
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            file + ":1" + bad, file + ":7" + bad, file + ":13" + bad, file + ":19" + bad, file + ":25" + bad,
+                            file + ": warning: 1000 vCards without a name skipped",
+                            file + ": warning: and 995 more warnings like 'not valid UTF-8; the bad bytes are replaced'",
+                            folder.Path("vdir/0.vcf") + ": warning: holds no vCard",
+                            folder.Path("vdir/1.vcf") + ": warning: holds no vCard",
+                            folder.Path("vdir/2.vcf") + ": warning: holds no vCard",
+                            folder.Path("vdir/3.vcf") + ": warning: holds no vCard",
+                            folder.Path("vdir/4.vcf") + ": warning: holds no vCard",
+                            folder.Path("vdir") + ": warning: and 2 more warnings like 'holds no vCard'"}));
+    EXPECT_TRUE(read.Complete);
+}
+
 TEST_F(SourcesTest, EachPersonOnce) {
     const ContactRead read = Read({VCardFixtures + "/folded-30.vcf", VCardFixtures + "/vdir", VCardFixtures + "/folded-30.vcf"});
     EXPECT_EQ(Names(read), (std::vector<std::string>{"Αικατερίνη Αντωνοπούλου", "Ζωή Ζαχαρίου", "Κώστας Αθανασίου",

@@ -1,5 +1,6 @@
 // The manual page of the sources list gives the limits the code keeps.
 #include "contacts/readlimits.h"
+#include "contacts/reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,8 @@ TEST(ManualPage, GivesTheLimits) {
              std::to_string(limits.AddressBookTime.count() / 1000) + " seconds for the desktop's address book",
              "longer than " + std::to_string(MaxNameChars) + " characters is cut",
              "A list larger than " + SizeText(MaxConfigBytes) + " is not read",
+             "a name line longer than " + SizeText(MaxNameLineBytes) + ",",
+             "the first " + std::to_string(MaxAlikeWarnings) + " are given",
          })
         EXPECT_NE(page.find(phrase), std::string::npos) << phrase;
 }

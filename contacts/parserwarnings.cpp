@@ -45,7 +45,7 @@ ParserWarnings::~ParserWarnings() {
 void ParserWarnings::Warn(const char* text) const {
     // The parser quotes what it found wrong, line ends and bad bytes and all.
     const GCharPtr valid(g_utf8_make_valid(text != nullptr ? text : "", -1));
-    reporter_.Warning(where_, "the vCard parser says: " + CleanName(valid.get()).Text);
+    reporter_.Warning(where_, "the vCard parser says: " + CleanName(valid.get()).Text, "the vCard parser says");
 }
 
 }  // namespace talvani

@@ -33,6 +33,10 @@ struct ReadLimits {
 // shows of a line of the name-day file.
 constexpr size_t MaxNameChars = 255;
 
+// The longest name line of a vCard read, unfolded: far more than the five
+// parts of a name of MaxNameChars each, quoted-printable, in any script.
+constexpr size_t MaxNameLineBytes = size_t{64} << 10;
+
 // The sources list is a few lines; a larger file is not one.
 constexpr uint64_t MaxConfigBytes = uint64_t{64} * 1024;
 

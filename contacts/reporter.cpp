@@ -12,7 +12,15 @@ void Reporter::Error(const std::string& where, const std::string& text) {
         sink_(where + ": error: " + text);
 }
 
-void Reporter::Warning(const std::string& where, const std::string& text) {
+void Reporter::Warning(const std::string& where, const std::string& text, const std::string& kind) {
+    if (summing_) {
+        const std::string& key = kind.empty() ? text : kind;
+        const auto [found, added] = alikeIndex_.try_emplace(key, alike_.size());
+        if (added)
+            alike_.push_back({key, 0});
+        if (++alike_[found->second].Count > MaxAlikeWarnings)
+            return;
+    }
     if (sink_)
         sink_(where + ": warning: " + text);
 }
@@ -22,6 +30,26 @@ void Reporter::Relay(const std::vector<std::string>& messages, bool failed) {
     if (sink_)
         for (const std::string& message : messages)
             sink_(message);
+}
+
+void Reporter::BeginSource() {
+    summing_ = true;
+    alike_.clear();
+    alikeIndex_.clear();
+}
+
+void Reporter::EndSource(const std::string& where) {
+    summing_ = false;
+    std::vector<Alike> alike;
+    alike.swap(alike_);
+    alikeIndex_.clear();
+    for (const Alike& kind : alike) {
+        if (kind.Count <= MaxAlikeWarnings)
+            continue;
+        const size_t more = kind.Count - MaxAlikeWarnings;
+        Warning(where, "and " + std::to_string(more) + (more == 1 ? " more warning" : " more warnings") + " like '" +
+                           kind.Kind + "'");
+    }
 }
 
 std::string AtLine(const std::string& file, size_t line) {

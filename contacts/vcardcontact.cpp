@@ -26,8 +26,10 @@ public:
         if (repaired_)
             reporter_.Warning(where_, "not valid UTF-8; the bad bytes are replaced");
         if (longestCut_ > 0)
-            reporter_.Warning(where_, "a name of " + std::to_string(longestCut_) + " characters cut to " +
-                                          std::to_string(MaxNameChars));
+            reporter_.Warning(where_,
+                              "a name of " + std::to_string(longestCut_) + " characters cut to " +
+                                  std::to_string(MaxNameChars),
+                              "a name of more than " + std::to_string(MaxNameChars) + " characters cut");
     }
     CardReader(const CardReader&) = delete;
     CardReader& operator=(const CardReader&) = delete;

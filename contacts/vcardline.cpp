@@ -52,8 +52,10 @@ bool SameWord(std::string_view a, std::string_view b) {
 }
 
 VCardLine::VCardLine(std::string_view line) {
-    const size_t nameEnd = line.find_first_of(";:");
-    if (nameEnd == 0 || nameEnd == std::string_view::npos)
+    // A plain loop: this runs on every line of a file, photos and all.
+    const auto nameEnd = static_cast<size_t>(
+        std::find_if(line.begin(), line.end(), [](char c) { return c == ';' || c == ':'; }) - line.begin());
+    if (nameEnd == 0 || nameEnd == line.size())
         return;
     size_t colon = nameEnd;
     if (line[nameEnd] == ';') {

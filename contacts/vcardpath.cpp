@@ -100,10 +100,12 @@ void ReadFile(const std::string& path, ReadBudget& budget, ContactCollector& con
 }  // namespace
 
 void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector& contacts, Reporter& reporter) {
+    reporter.BeginSource();
     Walk(budget, reporter, [&](const std::string& file) {
         ReadFile(file, budget, contacts, reporter);
         return !contacts.Overflowed();
     }).Path(path);
+    reporter.EndSource(path);
 }
 
 std::vector<std::string> VCardFilesOf(const std::string& path, const ReadLimits& limits) {

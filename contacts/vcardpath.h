@@ -15,7 +15,9 @@ namespace talvani {
 // followed to files but not to folders, so that no link can lead the walk
 // round in a loop; the walk goes MaxDepth levels down at most. Only
 // regular files are read (see base/regularfile.h). What cannot be read is an
-// error at its path, and the walk goes on. Nothing is written.
+// error at its path, and the walk goes on. Nothing is written. Of the
+// warnings, the first few of each kind are given, then how many more
+// (Reporter::EndSource at path).
 void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector& contacts, Reporter& reporter);
 
 // The files ReadVCardPath reads of path, by the same walk, without reading

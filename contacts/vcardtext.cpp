@@ -5,6 +5,7 @@
 #include "contacts/vcardcharset.h"
 #include "contacts/vcardcontact.h"
 #include "contacts/vcardsplitter.h"
+#include "base/regularfile.h"
 
 #include <libebook-contacts/libebook-contacts.h>
 
@@ -43,6 +44,10 @@ void ReadVCardText(std::string_view text, const std::string& fileName, ContactCo
             reporter.Warning(where, "a vCard without END:VCARD; read to the end of the file");
         if (card.Malformed > 0)
             reporter.Warning(where, "a name line that is not well formed is left out");
+        if (card.TooLong > 0)
+            reporter.Warning(where, "a name line longer than " + SizeText(MaxNameLineBytes) + " is left out");
+        if (card.BrokenOff > 0)
+            reporter.Warning(where, "a name line that ends in a soft line break (=) is left out");
         const ParserWarnings parserWarnings(where, reporter);
         const GObjectPtr<EVCard> parsed(e_vcard_new_from_string(ParserText(card, where, reporter).c_str()));
         CardContact read = ContactFromVCard(parsed.get(), where, reporter);
@@ -53,8 +58,9 @@ void ReadVCardText(std::string_view text, const std::string& fileName, ContactCo
     if (cards == 0)
         reporter.Warning(fileName, "holds no vCard");
     if (nameless > 0)
-        reporter.Warning(fileName, std::to_string(nameless) + (nameless == 1 ? " vCard" : " vCards") +
-                                       " without a name skipped");
+        reporter.Warning(fileName,
+                         std::to_string(nameless) + (nameless == 1 ? " vCard" : " vCards") + " without a name skipped",
+                         "vCards without a name skipped");
 }
 
 }  // namespace talvani

@@ -13,8 +13,8 @@ namespace talvani {
 // is in another character set, then parsed by Evolution Data Server's
 // vCard parser, which decodes quoted-printable and escapes and splits N
 // into its parts. Warns of a file without a vCard, of vCards without a
-// name (once for the file), of one without its END:VCARD, and of names
-// repaired or cut.
+// name (once for the file), of one without its END:VCARD, of name lines
+// left out (VCardText), and of names repaired or cut.
 void ReadVCardText(std::string_view text, const std::string& fileName, ContactCollector& contacts, Reporter& reporter);
 
 }  // namespace talvani

@@ -2,6 +2,7 @@
 // through, and names too long for the notice.
 #include "contactprinter.h"
 #include "repeated.h"
+#include "contacts/readlimits.h"
 #include "contacts/vcardtext.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,58 @@ const TextCase TextCases[] = {
      Card("N;\xFF\xFF-SET=x:Α;Β;;;\r\nFN;TYPE=\"a:Κλήμης Κ\r\nFN:Κλήμης Κ\r\n"),
      {{"Κλήμης Κ", "Κλήμης"}},
      {"f.vcf:1: warning: a name line that is not well formed is left out"}},
+    // Only the first line of each name is read, however many follow.
+    {"ManyNameLines",
+     Card("N:Ρ;Ραλλού;;;\r\nFN:Ραλλού Ρ\r\n" + Repeated("N:Χ;Χάρης;;;\r\nFN:Χάρης Χ\r\n", 50)) +
+         Card("FN:Άρης Α\r\n"),
+     {{"Ραλλού Ρ", "Ραλλού"}, {"Άρης Α", "Άρης"}},
+     {}},
+    {"NameLineTooLong",
+     Card("FN:" + std::string(MaxNameLineBytes, 'x') + "\r\nN:Μ;Μελίνα;;;\r\n"),
+     {{"Μελίνα Μ", "Μελίνα"}},
+     {"f.vcf:1: warning: a name line longer than 64 KiB is left out"}},
+    // Folded past the bound: stepped over to its end, never taken for
+    // lines of their own.
+    {"FoldedNameLineTooLong",
+     Card("FN:" + Repeated("xxxxxxx\r\n FN:Not A Name\r\n ", 5000) + "x\r\nFN:Μελίνα Μ\r\n"),
+     {{"Μελίνα Μ", "Μελίνα"}},
+     {"f.vcf:1: warning: a name line longer than 64 KiB is left out"}},
+    // A soft line break never joins the end of its vCard: the name line is
+    // left out, the vCard is read from its other names, and the vCards
+    // after it are read.
+    {"SoftBreakBeforeEnd",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:=CE=A3;=CE=9D=CE=AF=CE=BA=CE=B7;;;\r\n"
+     "FN;ENCODING=QUOTED-PRINTABLE:=CE=9D=CE=AF=CE=BA=CE=B7=\r\nEND:VCARD\r\n" +
+         Card("FN:Άρης Α\r\n") + Card("FN:Βάσω Β\r\n") + Card("FN:Γιώτα Γ\r\n"),
+     {{"Νίκη Σ", "Νίκη"}, {"Άρης Α", "Άρης"}, {"Βάσω Β", "Βάσω"}, {"Γιώτα Γ", "Γιώτα"}},
+     {"f.vcf:1: warning: a name line that ends in a soft line break (=) is left out"}},
+    {"SoftBreakBeforeEndOnlyName",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;QUOTED-PRINTABLE:=CE=9D=\r\nend:vcard \r\n" + Card("FN:Άρης Α\r\n"),
+     {{"Άρης Α", "Άρης"}},
+     {"f.vcf:1: warning: a name line that ends in a soft line break (=) is left out",
+      "f.vcf: warning: 1 vCard without a name skipped"}},
+    {"SoftBreakBeforeBegin",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;QUOTED-PRINTABLE:Ana=\r\nBEGIN:VCARD\r\nFN:Άρης Α\r\nEND:VCARD\r\n"
+     "FN:Ανθή Α\r\nEND:VCARD\r\n",
+     {{"Ανθή Α", "Ανθή"}},
+     {"f.vcf:1: warning: a name line that ends in a soft line break (=) is left out"}},
+    // A NUL byte becomes a blank, and a blank may follow a soft break.
+    {"NulAfterSoftBreak",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Β;Βάσω;;;\r\nFN;QUOTED-PRINTABLE:=CE=92=" + std::string(1, '\0') +
+         "\r\nEND:VCARD\r\n",
+     {{"Βάσω Β", "Βάσω"}},
+     {"f.vcf:1: warning: a name line that ends in a soft line break (=) is left out"}},
+    {"SoftBreakInSkippedPropertyBeforeEnd",
+     Card("FN:Άρης Α\r\nNOTE;ENCODING=QUOTED-PRINTABLE:see=\r\n") + Card("FN:Βάσω Β\r\n"),
+     {{"Άρης Α", "Άρης"}, {"Βάσω Β", "Βάσω"}},
+     {}},
+    // Cut off after the soft break: the parser must not join the END:VCARD
+    // it is given.
+    {"CutAfterSoftBreak",
+     Card("FN:Άρης Α\r\n") + "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Β;Βάσω;;;\r\nFN;QUOTED-PRINTABLE:=CE=92=",
+     {{"Άρης Α", "Άρης"}, {"Βάσω Β", "Βάσω"}},
+     {"f.vcf:5: warning: a vCard without END:VCARD; read to the end of the file",
+      "f.vcf:5: warning: a name line that ends in a soft line break (=) is left out"}},
     {"EndWithoutBegin", "END:VCARD\r\nFN:Loose\r\n" + Card("FN:Άρης Α\r\n"), {{"Άρης Α", "Άρης"}}, {}},
     {"TwiceTheSame", Card("FN:Άρης Α\r\n") + Card("FN:Άρης Α\r\n"), {{"Άρης Α", "Άρης"}}, {}},
 };
