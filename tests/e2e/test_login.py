@@ -133,6 +133,29 @@ class DailyStart(LoginTestCase):
                          "the daily notice twice in a day")
 
 
+    def test_a_record_that_is_no_file_is_no_record(self):
+        # A FIFO would be waited on for ever, with the session's lock held.
+        state = os.path.join(self.home, ".local", "state", "talvani")
+        os.makedirs(state)
+        os.mkfifo(os.path.join(state, "last-notice"))
+        p = self.login("--daily", "0", "x")
+        self.close(self.shown(p), p)
+        p = self.login("--daily", "0", "x")
+        self.assertEqual(self.windows_after(p, "the daily start after it"), [],
+                         "the daily notice twice in a day")
+
+    def test_a_notice_not_shown_is_not_kept(self):
+        state = os.path.join(self.home, ".local", "state", "talvani")
+        os.makedirs(state)
+        display = self.env.pop("DISPLAY")
+        p = self.login("--daily", "0", "x")
+        self.assertEqual(self.wait_exit(p, SLACK)[0], 1, "the daily start without a display")
+        self.assertEqual(os.listdir(state), [], "a day kept without a notice")
+        self.env["DISPLAY"] = display
+        p = self.login("--daily", "0", "x")
+        self.close(self.shown(p), p)
+
+
 class OneAtATime(LoginTestCase):
 
     def test_a_second_start_shows_nothing_while_one_is_open(self):

@@ -48,7 +48,7 @@ int HeldSignals::Take() {
     return signal > 0 ? SignalStatus(signal) : 0;
 }
 
-int HeldSignals::WaitFor(pid_t child) {
+int HeldSignals::WaitFor(pid_t child, int& own) {
     sigset_t awaited = ending_;
     sigaddset(&awaited, SIGCHLD);
     int ended = 0;
@@ -63,9 +63,8 @@ int HeldSignals::WaitFor(pid_t child) {
             ended = signal;
         }
     }
-    if (ended != 0)
-        return SignalStatus(ended);
-    return WIFSIGNALED(status) ? SignalStatus(WTERMSIG(status)) : WEXITSTATUS(status);
+    own = WIFSIGNALED(status) ? SignalStatus(WTERMSIG(status)) : WEXITSTATUS(status);
+    return ended != 0 ? SignalStatus(ended) : own;
 }
 
 void HeldSignals::Restore() const {
