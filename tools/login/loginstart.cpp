@@ -27,18 +27,24 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
     if (command.Daily && last.Was(today))
         return 0;
 
-    files.Contacts = NoticeContactCache(installation.Contacts);
-    // talvani runs as a child, so that the day is kept only once it has
-    // shown a notice and a folder of this start's own goes when it ends;
-    // the signals that would end this start first are held.
-    HeldSignals held;
-    const std::optional<PrivateFolder> scratch =
-        session ? std::nullopt : PrivateFolder::Make(folders.Temporary);
-    const fs::path joined = session ? session->Path() : scratch ? scratch->Path() : fs::path();
-    const bool join = !joined.empty() && JoinNotice(files, today, joined / NameDayFileName);
-    const TalvaniEnd end = RunTalvani(installation.Talvani, join ? joined : alone, command.NoticeArguments, held);
-    if (end.Shown)
-        last.Keep(today, command.Daily);
+    NoticeContacts contacts(installation.Contacts);
+    files.Contacts = contacts.Cache();
+    TalvaniEnd end{};
+    {
+        // talvani runs as a child, so that the day is kept only once it has
+        // shown a notice and a folder of this start's own goes when it
+        // ends; the signals that would end this start first are held.
+        HeldSignals held;
+        const std::optional<PrivateFolder> scratch =
+            session ? std::nullopt : PrivateFolder::Make(folders.Temporary);
+        const fs::path joined = session ? session->Path() : scratch ? scratch->Path() : fs::path();
+        const bool join = !joined.empty() && JoinNotice(files, today, joined / NameDayFileName);
+        end = RunTalvani(installation.Talvani, join ? joined : alone, command.NoticeArguments, held);
+        if (end.Shown)
+            last.Keep(today, command.Daily);
+    }
+    // With the signals as they were, which the update inherits.
+    contacts.UpdateForNextStart();
     return end.Status;
 }
 
