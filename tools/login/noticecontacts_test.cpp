@@ -52,8 +52,9 @@ TEST_F(NoticeContactsTest, TheUpdateOnceTheNoticeHasEnded) {
             Write("cache/talvani/contacts", "");
         NoticeContacts contacts(StandIn("echo ran"));
         EXPECT_EQ(contacts.Cache(), Path("cache/talvani/contacts"));
-        std::this_thread::sleep_for(300ms);
-        EXPECT_EQ(Read("seen"), c.AtStart);
+        if (c.Cached)
+            std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(c.Cached ? Read("seen") : Seen(1), c.AtStart);
         contacts.UpdateForNextStart();
         contacts.UpdateForNextStart();
         EXPECT_EQ(Seen(1), "ran\n");
