@@ -61,7 +61,8 @@ TEST_F(LastNoticeTest, NoRegularFileIsNoRecord) {
         fs::create_directory(Path("state"));
         const std::string record = Path("state/last-notice").string();
         c.Make(record);
-        std::future<bool> was = std::async(std::launch::async, [&] { return LastNotice(Path("state")).Was(2027y / May / 2); });
+        std::future<bool> was =
+            std::async(std::launch::async, [&] { return LastNotice(Path("state")).Was(2027y / May / 2); });
         if (was.wait_for(seconds(5)) != std::future_status::ready) {
             // Lets the read go, so that the failure is told rather than hung.
             ::close(::open(record.c_str(), O_WRONLY | O_NONBLOCK));
