@@ -114,6 +114,17 @@ class FirstLogin(LoginTestCase):
         self.assertEqual(self.home_listing(), before, "the home changed")
 
 
+    def test_ended_by_the_session_as_by_its_signal(self):
+        # A service manager counts an exit status of 143 as a failure.
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(sig.name):
+                p = self.login("0", "x")
+                self.shown(p)
+                p.send_signal(sig)
+                self.assertEqual(self.wait_exit(p, SLACK)[0], -sig)
+                self.assertTrue(wait_for(lambda: not self.windows(MAIN_CAPTION), 5), "the notice stayed")
+
+
 class DailyStart(LoginTestCase):
 
     def test_once_a_day_a_login_start_counted(self):

@@ -45,7 +45,10 @@ HeldSignals::~HeldSignals() {
 int HeldSignals::Take() {
     const timespec now{};
     const int signal = sigtimedwait(&ending_, nullptr, &now);
-    return signal > 0 ? SignalStatus(signal) : 0;
+    if (signal <= 0)
+        return 0;
+    came_ = signal;
+    return SignalStatus(signal);
 }
 
 int HeldSignals::WaitFor(pid_t child, int& own) {
@@ -61,6 +64,7 @@ int HeldSignals::WaitFor(pid_t child, int& own) {
         if (signal > 0 && signal != SIGCHLD) {
             kill(child, signal);
             ended = signal;
+            came_ = signal;
         }
     }
     own = WIFSIGNALED(status) ? SignalStatus(WTERMSIG(status)) : WEXITSTATUS(status);

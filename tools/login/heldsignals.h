@@ -28,6 +28,9 @@ public:
     // traps it ends.
     int WaitFor(pid_t child, int& own);
 
+    // The ending signal that came last, taken by Take or WaitFor; 0 when none has.
+    int Came() const { return came_; }
+
     // The signals as they were, in a child about to run another program
     // or before this one does.
     void Restore() const;
@@ -36,6 +39,7 @@ private:
     sigset_t ending_{};
     sigset_t original_{};
     struct sigaction originalChildEnd_ {};
+    int came_ = 0;
 };
 
 }  // namespace talvani

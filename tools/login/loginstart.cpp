@@ -9,6 +9,7 @@
 #include "tools/login/sessionfolder.h"
 #include "tools/login/talvanirun.h"
 
+#include <csignal>
 #include <optional>
 
 namespace talvani {
@@ -45,6 +46,12 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
     }
     // With the signals as they were, which the update inherits.
     contacts.UpdateForNextStart();
+    // Ended by the signal, as a service manager that stopped this start
+    // expects: an exit status of 128 and its number would count as a failure.
+    if (end.Signal != 0) {
+        std::signal(end.Signal, SIG_DFL);
+        std::raise(end.Signal);
+    }
     return end.Status;
 }
 

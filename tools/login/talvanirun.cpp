@@ -43,7 +43,7 @@ void ExecTalvani(const fs::path& program, const fs::path& folder, const std::vec
 TalvaniEnd RunTalvani(const fs::path& program, const fs::path& folder, const std::vector<std::string>& arguments,
                       HeldSignals& held) {
     if (const int status = held.Take())
-        return {status, false};
+        return {status, false, held.Came()};
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
@@ -60,7 +60,7 @@ TalvaniEnd RunTalvani(const fs::path& program, const fs::path& folder, const std
     }
     int own = CannotRun;
     const int status = held.WaitFor(child, own);
-    return {status, own == 0};
+    return {status, own == 0, held.Came()};
 }
 
 }  // namespace talvani

@@ -20,6 +20,8 @@ struct TalvaniEnd {
     // talvani itself ended with 0: it showed its notice, or reported an
     // error in its window; with 1 it found no display.
     bool Shown;
+    // The ending signal that came to this start, passed on; 0 when none did.
+    int Signal = 0;
 };
 
 // Runs talvani in folder as a child, passing on to it the ending signals

@@ -50,6 +50,7 @@ TEST_F(RunTalvaniTest, InTheFolderWithTheArgumentsGivingTheStatus) {
         const TalvaniEnd end = RunTalvani(program, Path(c.Folder), {"500", "x"}, held);
         EXPECT_EQ(end.Status, c.Status);
         EXPECT_EQ(end.Shown, c.Shown);
+        EXPECT_EQ(end.Signal, 0) << "a signal of talvani's own is not this start's";
         EXPECT_EQ(Read("seen"), c.Seen);
     }
 }
@@ -65,6 +66,7 @@ TEST_F(RunTalvaniTest, EndingSignalsPassedOn) {
         const TalvaniEnd end = RunTalvani(program, Path("run"), {}, held);
         EXPECT_EQ(end.Status, 128 + SIGTERM);
         EXPECT_TRUE(end.Shown);
+        EXPECT_EQ(end.Signal, SIGTERM);
     }
     EXPECT_EQ(Read("seen"), "TERM\n");
     sigset_t blocked;
@@ -79,6 +81,7 @@ TEST_F(RunTalvaniTest, AnEndingSignalBeforeEndsTheStart) {
     const TalvaniEnd end = RunTalvani(StandIn("echo ran >../seen"), Path("run"), {}, held);
     EXPECT_EQ(end.Status, 128 + SIGTERM);
     EXPECT_FALSE(end.Shown);
+    EXPECT_EQ(end.Signal, SIGTERM);
     EXPECT_FALSE(fs::exists(Path("seen")));
 }
 
