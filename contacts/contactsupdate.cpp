@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/ioprio.h>
 #include <poll.h>
+#include <sched.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -30,8 +33,18 @@ enum ChildFailure {
     NotFound = 127,
 };
 
-[[noreturn]] void RunUpdate(const fs::path& program, int pipeEnd, const MessageSink& messages) {
+// The processor and the disk only when nothing else wants them, for the
+// update and every thread it starts: a niceness alone still shares the
+// processor with the notice starting beside it.
+void StepAside() {
     ::setpriority(PRIO_PROCESS, 0, Niceness);
+    const sched_param none{};
+    ::sched_setscheduler(0, SCHED_IDLE, &none);
+    ::syscall(SYS_ioprio_set, IOPRIO_WHO_PROCESS, 0, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0));
+}
+
+[[noreturn]] void RunUpdate(const fs::path& program, int pipeEnd, const MessageSink& messages) {
+    StepAside();
     // The pipe first, should it have come at a standard descriptor's number.
     if (pipeEnd == HeldOpen)
         ::fcntl(HeldOpen, F_SETFD, 0);

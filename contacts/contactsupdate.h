@@ -13,8 +13,9 @@ inline constexpr std::chrono::milliseconds FirstCacheWait{250};
 
 // talvani-contacts --update-cache, started apart from its caller: in a
 // session of its own, so that it outlives the caller, reading nothing and
-// printing nothing but its messages, at a lower priority, so that no
-// notice or search waits for the address book. Only a start with no cache
+// printing nothing but its messages, at idle priority (SCHED_IDLE, and
+// the idle class for the disk), so that no notice or search waits for the
+// address book, nor shares the processor with it. Only a start with no cache
 // yet waits for it, and only FirstCacheWait.
 class ContactsUpdate {
 public:

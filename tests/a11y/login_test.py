@@ -20,7 +20,7 @@ CMAKE = os.environ.get("CMAKE", "cmake")
 BUILD = os.environ.get("TALVANI_BUILD", "")
 
 # libfaketime loaded straight into the program, without the faketime
-# wrapper's extra process, so that the program keeps the pid it started with.
+# wrapper's extra process, so that the notice is talvani-login's own child.
 LIBFAKETIME = (glob.glob("/usr/lib/*/faketime/libfaketime.so.1") or [""])[0]
 
 TODAY = datetime.date(2024, 5, 5)
@@ -30,6 +30,15 @@ EASTER = ["Αναστάσιος, Αναστασία, Τάσος, Ανέστης"
 EASTER_FEAST = ["(Κυριακή του Πάσχα)"]
 EASTER_MONDAY = ["Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)"]
 EASTER_MONDAY_FEAST = ["(Δευτέρα του Πάσχα)"]
+
+
+def started_by(pid, starter):
+    """pid is talvani, run by talvani-login as its child."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return int(f.read().rsplit(")", 1)[1].split()[1]) == starter
+    except (OSError, ValueError, IndexError):
+        return False
 
 
 class LoginOnEaster(unittest.TestCase):
@@ -107,7 +116,7 @@ class LoginOnEaster(unittest.TestCase):
     @staticmethod
     def _walk(program):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.get_process_id() != program.pid:
+            if app is None or not started_by(app.get_process_id(), program.pid):
                 continue
             for window in (w for w in app if w is not None):
                 if window.getRole() == pyatspi.ROLE_ALERT:

@@ -114,6 +114,17 @@ class FirstLogin(LoginTestCase):
         self.assertEqual(self.home_listing(), before, "the home changed")
 
 
+    def test_ended_by_the_session_as_by_its_signal(self):
+        # A service manager counts an exit status of 143 as a failure.
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(sig.name):
+                p = self.login("0", "x")
+                self.shown(p)
+                p.send_signal(sig)
+                self.assertEqual(self.wait_exit(p, SLACK)[0], -sig)
+                self.assertTrue(wait_for(lambda: not self.windows(MAIN_CAPTION), 5), "the notice stayed")
+
+
 class DailyStart(LoginTestCase):
 
     def test_once_a_day_a_login_start_counted(self):
@@ -131,6 +142,29 @@ class DailyStart(LoginTestCase):
         p = self.login("--daily", "0", "x", day=NEXT_DAY)
         self.assertEqual(self.windows_after(p, "the daily start again"), [],
                          "the daily notice twice in a day")
+
+
+    def test_a_record_that_is_no_file_is_no_record(self):
+        # A FIFO would be waited on for ever, with the session's lock held.
+        state = os.path.join(self.home, ".local", "state", "talvani")
+        os.makedirs(state)
+        os.mkfifo(os.path.join(state, "last-notice"))
+        p = self.login("--daily", "0", "x")
+        self.close(self.shown(p), p)
+        p = self.login("--daily", "0", "x")
+        self.assertEqual(self.windows_after(p, "the daily start after it"), [],
+                         "the daily notice twice in a day")
+
+    def test_a_notice_not_shown_is_not_kept(self):
+        state = os.path.join(self.home, ".local", "state", "talvani")
+        os.makedirs(state)
+        display = self.env.pop("DISPLAY")
+        p = self.login("--daily", "0", "x")
+        self.assertEqual(self.wait_exit(p, SLACK)[0], 1, "the daily start without a display")
+        self.assertEqual(os.listdir(state), [], "a day kept without a notice")
+        self.env["DISPLAY"] = display
+        p = self.login("--daily", "0", "x")
+        self.close(self.shown(p), p)
 
 
 class OneAtATime(LoginTestCase):

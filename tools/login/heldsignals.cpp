@@ -45,10 +45,13 @@ HeldSignals::~HeldSignals() {
 int HeldSignals::Take() {
     const timespec now{};
     const int signal = sigtimedwait(&ending_, nullptr, &now);
-    return signal > 0 ? SignalStatus(signal) : 0;
+    if (signal <= 0)
+        return 0;
+    came_ = signal;
+    return SignalStatus(signal);
 }
 
-int HeldSignals::WaitFor(pid_t child) {
+int HeldSignals::WaitFor(pid_t child, int& own) {
     sigset_t awaited = ending_;
     sigaddset(&awaited, SIGCHLD);
     int ended = 0;
@@ -61,11 +64,11 @@ int HeldSignals::WaitFor(pid_t child) {
         if (signal > 0 && signal != SIGCHLD) {
             kill(child, signal);
             ended = signal;
+            came_ = signal;
         }
     }
-    if (ended != 0)
-        return SignalStatus(ended);
-    return WIFSIGNALED(status) ? SignalStatus(WTERMSIG(status)) : WEXITSTATUS(status);
+    own = WIFSIGNALED(status) ? SignalStatus(WTERMSIG(status)) : WEXITSTATUS(status);
+    return ended != 0 ? SignalStatus(ended) : own;
 }
 
 void HeldSignals::Restore() const {

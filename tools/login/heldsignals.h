@@ -23,9 +23,13 @@ public:
 
     // Waits for child to end, passing each ending signal that comes
     // meanwhile on to it. Gives the child's exit status as a shell does
-    // (128 and the signal's number when a signal ended it); once an ending
-    // signal has come, 128 and its number, as a script that traps it ends.
-    int WaitFor(pid_t child);
+    // (128 and the signal's number when a signal ended it), also in own;
+    // once an ending signal has come, 128 and its number, as a script that
+    // traps it ends.
+    int WaitFor(pid_t child, int& own);
+
+    // The ending signal that came last, taken by Take or WaitFor; 0 when none has.
+    int Came() const { return came_; }
 
     // The signals as they were, in a child about to run another program
     // or before this one does.
@@ -35,6 +39,7 @@ private:
     sigset_t ending_{};
     sigset_t original_{};
     struct sigaction originalChildEnd_ {};
+    int came_ = 0;
 };
 
 }  // namespace talvani

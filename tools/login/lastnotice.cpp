@@ -1,11 +1,13 @@
 #include "tools/login/lastnotice.h"
 
 #include "base/atomicwrite.h"
+#include "base/printable.h"
+#include "base/regularfile.h"
 #include "base/today.h"
 #include "formats/movabletable.h"
+#include "tools/login/report.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 
@@ -18,14 +20,25 @@ namespace {
 
 constexpr char RecordName[] = "last-notice";
 
+// A day and its line end, with room to spare; anything longer is not a day.
+constexpr uint64_t MaxRecordBytes = 64;
+
 }  // namespace
 
 LastNotice::LastNotice(fs::path stateFolder) : folder_(std::move(stateFolder)) {}
 
 bool LastNotice::Was(year_month_day day) const {
-    std::ifstream record(folder_ / RecordName);
+    // Read as every file of the user's is, so that a FIFO put in its place
+    // is never waited on while this start holds the session's lock.
+    const std::string path = (folder_ / RecordName).string();
+    RegularFile record(path);
     std::string kept;
-    return std::getline(record, kept) && kept == IsoDate(day);
+    if (!record.ReadAll(MaxRecordBytes, kept)) {
+        if (!record.Missing())
+            Report(PrintableText(path) + ": warning: " + record.Problem() + "; taken as no notice shown");
+        return false;
+    }
+    return kept.substr(0, kept.find('\n')) == IsoDate(day);
 }
 
 void LastNotice::Keep(year_month_day day, bool makeFolder) const {

@@ -9,9 +9,8 @@
 #include "tools/login/sessionfolder.h"
 #include "tools/login/talvanirun.h"
 
+#include <csignal>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace talvani {
 
@@ -21,7 +20,6 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
                std::chrono::year_month_day today) {
     NoticeFiles files = NoticeFilesOf(folders.Data, installation.Share);
     const fs::path alone = files.Names.parent_path();
-    const std::vector<std::string>& arguments = command.NoticeArguments;
 
     const std::optional<SessionFolder> session = SessionFolder::Open(folders.Runtime);
     if (session && session->Lock() == NoticeLock::HeldElsewhere)
@@ -29,24 +27,32 @@ int LoginStart(const LoginCommand& command, const Installation& installation, co
     const LastNotice last(folders.State);
     if (command.Daily && last.Was(today))
         return 0;
-    last.Keep(today, command.Daily);
 
-    files.Contacts = NoticeContactCache(installation.Contacts);
-    if (session) {
-        const bool joined = JoinNotice(files, today, session->Path() / NameDayFileName);
-        ExecTalvani(installation.Talvani, joined ? session->Path() : alone, arguments);
-    }
-    // A folder of this start's own goes when talvani ends, so talvani runs
-    // as a child, and the signals that would end this start first are held.
-    HeldSignals held;
+    NoticeContacts contacts(installation.Contacts);
+    files.Contacts = contacts.Cache();
+    TalvaniEnd end{};
     {
-        const std::optional<PrivateFolder> scratch = PrivateFolder::Make(folders.Temporary);
-        if (scratch && JoinNotice(files, today, scratch->Path() / NameDayFileName))
-            return RunTalvani(installation.Talvani, scratch->Path(), arguments, held);
+        // talvani runs as a child, so that the day is kept only once it has
+        // shown a notice and a folder of this start's own goes when it
+        // ends; the signals that would end this start first are held.
+        HeldSignals held;
+        const std::optional<PrivateFolder> scratch =
+            session ? std::nullopt : PrivateFolder::Make(folders.Temporary);
+        const fs::path joined = session ? session->Path() : scratch ? scratch->Path() : fs::path();
+        const bool join = !joined.empty() && JoinNotice(files, today, joined / NameDayFileName);
+        end = RunTalvani(installation.Talvani, join ? joined : alone, command.NoticeArguments, held);
+        if (end.Shown)
+            last.Keep(today, command.Daily);
     }
-    // talvani would inherit them held.
-    held.Restore();
-    ExecTalvani(installation.Talvani, alone, arguments);
+    // With the signals as they were, which the update inherits.
+    contacts.UpdateForNextStart();
+    // Ended by the signal, as a service manager that stopped this start
+    // expects: an exit status of 128 and its number would count as a failure.
+    if (end.Signal != 0) {
+        std::signal(end.Signal, SIG_DFL);
+        std::raise(end.Signal);
+    }
+    return end.Status;
 }
 
 }  // namespace talvani

@@ -14,8 +14,8 @@ namespace talvani {
 // nothing while another notice it started is open, nor on the daily start
 // once a notice has been shown today. When the movable lines cannot be
 // had, talvani runs in the name-day file's own folder on that file alone.
-// Gives the exit status: talvani's, or 0 when it shows nothing; it does
-// not come back when talvani runs in its place.
+// The day is kept once talvani has ended having shown its notice. Gives
+// the exit status: talvani's, or 0 when it shows nothing.
 int LoginStart(const LoginCommand& command, const Installation& installation, const UserFolders& folders,
                std::chrono::year_month_day today);
 

@@ -4,20 +4,25 @@
 #include "contacts/contactsupdate.h"
 #include "tools/login/report.h"
 
-#include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace talvani {
 
-std::filesystem::path NoticeContactCache(const std::filesystem::path& program) {
-    const std::string cache = ContactCachePath();
+NoticeContacts::NoticeContacts(std::filesystem::path program)
+    : program_(std::move(program)), cache_(ContactCachePath()) {
     struct stat status {};
-    const bool cached = ::lstat(cache.c_str(), &status) == 0;
-    const std::optional<ContactsUpdate> update = ContactsUpdate::Start(program, Report);
-    if (!cached && update)
+    if (::lstat(cache_.c_str(), &status) == 0)
+        return;
+    started_ = true;
+    if (const std::optional<ContactsUpdate> update = ContactsUpdate::Start(program_, Report))
         update->WaitFor(FirstCacheWait);
-    return cache;
+}
+
+void NoticeContacts::UpdateForNextStart() {
+    if (!std::exchange(started_, true))
+        ContactsUpdate::Start(program_, Report);
 }
 
 }  // namespace talvani

@@ -1,14 +1,31 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace talvani {
 
-// The contact cache for the notice, as the last update left it. Starts
-// program, talvani-contacts, to bring it up to date for the next start
-// (contacts/contactsupdate.h). The very first start, with no cache yet,
-// waits FirstCacheWait for it; past that the notice shows without
-// contacts this once.
-std::filesystem::path NoticeContactCache(const std::filesystem::path& program);
+// The contact cache for the notice, as the last update left it, and the
+// update of program, talvani-contacts, that brings it up to date for the
+// next start (contacts/contactsupdate.h).
+class NoticeContacts {
+public:
+    // The very first start, with no cache yet, starts the update at once
+    // and waits FirstCacheWait for it; past that the notice shows without
+    // contacts this once.
+    explicit NoticeContacts(std::filesystem::path program);
+
+    const std::filesystem::path& Cache() const { return cache_; }
+
+    // Starts the update, unless the first start already has: called once
+    // the notice has ended, so that its start shares nothing with the
+    // update, whose reading of the address book is for the next start.
+    void UpdateForNextStart();
+
+private:
+    std::filesystem::path program_;
+    std::filesystem::path cache_;
+    bool started_ = false;
+};
 
 }  // namespace talvani

@@ -3,7 +3,9 @@
 #include "tools/login/report.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace talvani {
@@ -38,20 +40,27 @@ void ExecTalvani(const fs::path& program, const fs::path& folder, const std::vec
     ::_exit(error == ENOENT ? NotFound : CannotRun);
 }
 
-int RunTalvani(const fs::path& program, const fs::path& folder, const std::vector<std::string>& arguments,
-               HeldSignals& held) {
+TalvaniEnd RunTalvani(const fs::path& program, const fs::path& folder, const std::vector<std::string>& arguments,
+                      HeldSignals& held) {
     if (const int status = held.Take())
-        return status;
+        return {status, false, held.Came()};
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
         Report("cannot run " + program.string() + ": " + std::strerror(errno));
-        return CannotRun;
+        return {CannotRun, false};
     }
     if (child == 0) {
+        // The death signal outlives the exec; a parent already gone is seen by its pid.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(CannotRun);
         held.Restore();
         ExecTalvani(program, folder, arguments);
     }
-    return held.WaitFor(child);
+    int own = CannotRun;
+    const int status = held.WaitFor(child, own);
+    return {status, own == 0, held.Came()};
 }
 
 }  // namespace talvani

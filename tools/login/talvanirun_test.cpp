@@ -30,14 +30,16 @@ TEST_F(RunTalvaniTest, InTheFolderWithTheArgumentsGivingTheStatus) {
         const char* Script;  // nullptr: no program
         const char* Folder;
         int Status;
+        bool Shown;
         const char* Seen;  // what the stand-in wrote
     };
     const Case cases[] = {
-        {"folder and arguments", "echo \"$(basename \"$(pwd -P)\") $*\" >../seen", "run", 0, "run 500 x\n"},
-        {"an exit status", "exit 3", "run", 3, ""},
-        {"ended by a signal", "kill -KILL $$", "run", 128 + SIGKILL, ""},
-        {"no program", nullptr, "run", 127, ""},
-        {"no folder", "echo ran >seen", "missing", 126, ""},
+        {"folder and arguments", "echo \"$(basename \"$(pwd -P)\") $*\" >../seen", "run", 0, true, "run 500 x\n"},
+        {"no display", "exit 1", "run", 1, false, ""},
+        {"an exit status", "exit 3", "run", 3, false, ""},
+        {"ended by a signal", "kill -KILL $$", "run", 128 + SIGKILL, false, ""},
+        {"no program", nullptr, "run", 127, false, ""},
+        {"no folder", "echo ran >seen", "missing", 126, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -45,20 +47,26 @@ TEST_F(RunTalvaniTest, InTheFolderWithTheArgumentsGivingTheStatus) {
         fs::remove(Path("talvani"));
         const fs::path program = c.Script != nullptr ? StandIn(c.Script) : Path("talvani");
         HeldSignals held;
-        EXPECT_EQ(RunTalvani(program, Path(c.Folder), {"500", "x"}, held), c.Status);
+        const TalvaniEnd end = RunTalvani(program, Path(c.Folder), {"500", "x"}, held);
+        EXPECT_EQ(end.Status, c.Status);
+        EXPECT_EQ(end.Shown, c.Shown);
+        EXPECT_EQ(end.Signal, 0) << "a signal of talvani's own is not this start's";
         EXPECT_EQ(Read("seen"), c.Seen);
     }
 }
 
 // A TERM that comes while talvani runs goes on to it, and the start ends
-// as a script that traps it.
+// as a script that traps it; a notice ended so was shown all the same.
 TEST_F(RunTalvaniTest, EndingSignalsPassedOn) {
-    const fs::path program = StandIn("trap 'echo TERM >../seen; exit 5' TERM\n"
+    const fs::path program = StandIn("trap 'echo TERM >../seen; exit 0' TERM\n"
                                      "kill -TERM $PPID\n"
                                      "while :; do sleep 0.05; done\n");
     {
         HeldSignals held;
-        EXPECT_EQ(RunTalvani(program, Path("run"), {}, held), 128 + SIGTERM);
+        const TalvaniEnd end = RunTalvani(program, Path("run"), {}, held);
+        EXPECT_EQ(end.Status, 128 + SIGTERM);
+        EXPECT_TRUE(end.Shown);
+        EXPECT_EQ(end.Signal, SIGTERM);
     }
     EXPECT_EQ(Read("seen"), "TERM\n");
     sigset_t blocked;
@@ -70,7 +78,10 @@ TEST_F(RunTalvaniTest, EndingSignalsPassedOn) {
 TEST_F(RunTalvaniTest, AnEndingSignalBeforeEndsTheStart) {
     HeldSignals held;
     ::kill(::getpid(), SIGTERM);
-    EXPECT_EQ(RunTalvani(StandIn("echo ran >../seen"), Path("run"), {}, held), 128 + SIGTERM);
+    const TalvaniEnd end = RunTalvani(StandIn("echo ran >../seen"), Path("run"), {}, held);
+    EXPECT_EQ(end.Status, 128 + SIGTERM);
+    EXPECT_FALSE(end.Shown);
+    EXPECT_EQ(end.Signal, SIGTERM);
     EXPECT_FALSE(fs::exists(Path("seen")));
 }
 
