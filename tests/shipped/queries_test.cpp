@@ -157,6 +157,13 @@ const AgreedDay AgreedDays[] = {
     {"NativityOfTheTheotokosDespina", "Δέσποινα", 2027y / September / 8},
     {"JoachimAndAnna", "Άννα", 2027y / September / 9},
     {"JamesSonOfAlphaeus", "Ιάκωβος", 2027y / October / 9},
+    {"ChryseOfTheThreeHierarchsDay", "Χρυσή", 2027y / January / 30},
+    {"PhotiosTheGreatPhotini", "Φωτεινή", 2027y / February / 6},
+    {"TheSamaritanPhotios", "Φώτιος", 2027y / February / 26},
+    {"AlexandraTheQueenAlexia", "Αλεξία", 2027y / April / 21},
+    {"BrightTuesdayNicholas", "Νικόλαος", 2027y / May / 4},
+    {"BrightTuesdayIrene", "Ειρήνη", 2027y / May / 4},
+    {"JulianaJulia", "Ιουλία", 2027y / December / 21},
     {"MainDayStays", "Παρασκευή", 2027y / July / 26},
     {"StGeorgeAfterEaster", "Γεώργιος", 2027y / May / 3},
 };
