@@ -164,6 +164,10 @@ const AgreedDay AgreedDays[] = {
     {"BrightTuesdayNicholas", "Νικόλαος", 2027y / May / 4},
     {"BrightTuesdayIrene", "Ειρήνη", 2027y / May / 4},
     {"JulianaJulia", "Ιουλία", 2027y / December / 21},
+    {"AristotleAndLeander", "Αριστοτέλης", 2027y / May / 14},
+    {"OdysseusTheNewMartyr", "Οδυσσέας", 2027y / July / 7},
+    {"ArtemiosArtemis", "Άρτεμις", 2027y / October / 20},
+    {"SundayOfGregoryPalamas", "Γρηγόριος", 2027y / March / 28},
     {"MainDayStays", "Παρασκευή", 2027y / July / 26},
     {"StGeorgeAfterEaster", "Γεώργιος", 2027y / May / 3},
 };
