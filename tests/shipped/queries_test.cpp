@@ -168,6 +168,7 @@ const AgreedDay AgreedDays[] = {
     {"OdysseusTheNewMartyr", "Οδυσσέας", 2027y / July / 7},
     {"ArtemiosArtemis", "Άρτεμις", 2027y / October / 20},
     {"SundayOfGregoryPalamas", "Γρηγόριος", 2027y / March / 28},
+    {"ChryseAtChristmas", "Χρυσή", 2027y / December / 25},
     {"MainDayStays", "Παρασκευή", 2027y / July / 26},
     {"StGeorgeAfterEaster", "Γεώργιος", 2027y / May / 3},
 };
