@@ -169,6 +169,7 @@ const AgreedDay AgreedDays[] = {
     {"ArtemiosArtemis", "Άρτεμις", 2027y / October / 20},
     {"SundayOfGregoryPalamas", "Γρηγόριος", 2027y / March / 28},
     {"ChryseAtChristmas", "Χρυσή", 2027y / December / 25},
+    {"AnnunciationAngeliki", "Αγγελική", 2027y / March / 25},
     {"MainDayStays", "Παρασκευή", 2027y / July / 26},
     {"StGeorgeAfterEaster", "Γεώργιος", 2027y / May / 3},
 };
