@@ -34,8 +34,12 @@ struct Query {
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
     size_t start = 0;
-    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + separator.size())
+    size_t end = text.find(separator);
+    while (end != std::string::npos) {
         parts.push_back(text.substr(start, end - start));
+        start = end + separator.size();
+        end = text.find(separator, start);
+    }
     parts.push_back(text.substr(start));
     return parts;
 }
