@@ -174,6 +174,8 @@ const AgreedDay AgreedDays[] = {
     {"SundayOfGregoryPalamas", "Γρηγόριος", 2027y / March / 28},
     {"ChryseAtChristmas", "Χρυσή", 2027y / December / 25},
     {"AnnunciationAngeliki", "Αγγελική", 2027y / March / 25},
+    {"ArgyriosArgyri", "Αργυρή", 2027y / May / 11},
+    {"OlympiaTheNunMartyr", "Ολυμπιάδα", 2027y / May / 11},
     {"MainDayStays", "Παρασκευή", 2027y / July / 26},
     {"StGeorgeAfterEaster", "Γεώργιος", 2027y / May / 3},
 };
