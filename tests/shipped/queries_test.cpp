@@ -176,6 +176,8 @@ const AgreedDay AgreedDays[] = {
     {"AnnunciationAngeliki", "Αγγελική", 2027y / March / 25},
     {"ArgyriosArgyri", "Αργυρή", 2027y / May / 11},
     {"OlympiaTheNunMartyr", "Ολυμπιάδα", 2027y / May / 11},
+    {"XanthippeAndPolyxeneXanthi", "Ξανθή", 2027y / September / 23},
+    {"SeraphimOfPhanari", "Σεραφείμ", 2027y / December / 4},
     {"MainDayStays", "Παρασκευή", 2027y / July / 26},
     {"StGeorgeAfterEaster", "Γεώργιος", 2027y / May / 3},
 };
