@@ -58,8 +58,8 @@ BENCHMARK_CAPTURE(TypedSearch, common_name, std::string("Giorgos"))->Unit(benchm
 BENCHMARK_CAPTURE(TypedSearch, surname, std::string("Παπαδ"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TypedSearch, no_name_day, std::string("Kevin"))->Unit(benchmark::kMicrosecond);
 
-// The days the day words stand for, from the shipped files; Ελένη's,
-// whose contacts are a fifth of the book, as today.
+// The days the day words stand for, from the shipped files; that of
+// Κωνσταντίνος and Ελένη, two fifths of the book, as today.
 DayWordDays ShippedDays() {
     const NameFiles files = ReadNameFiles(Shipped);
     const Commonness commonness = ReadCommonness(std::string(TALVANI_DATA_DIR) + "/commonest.dat");
