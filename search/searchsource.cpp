@@ -49,9 +49,9 @@ void SearchSource::Build(std::chrono::year_month_day day) {
                                              files.UserNames);
     const Commonness commonness = ReadCommonnessOrNone(folders_.Installed / CommonestListName, messages_);
     const std::chrono::sys_days today(day);
+    const std::chrono::sys_days tomorrow = today + std::chrono::days(1);
     DayWordDays days{{today, JoinedDayLines(files.Fixed, files.Movable, commonness, today)},
-                           {today + std::chrono::days(1),
-                            JoinedDayLines(files.Fixed, files.Movable, commonness, today + std::chrono::days(1))}};
+                     {tomorrow, JoinedDayLines(files.Fixed, files.Movable, commonness, tomorrow)}};
     cacheTime_ = CacheTime();
     auto search = std::make_unique<NameSearch>(*index, ReadContactCache(messages_, contactCache_),
                                                DefaultFormatSettings(), days);
