@@ -1,3 +1,5 @@
+#include "formats/commonness.h"
+#include "formats/joining.h"
 #include "names/namedata.h"
 #include "names/nameindex.h"
 #include "search/namesearch.h"
@@ -55,6 +57,43 @@ BENCHMARK_CAPTURE(TypedSearch, greeklish_beginning, std::string("kater"))->Unit(
 BENCHMARK_CAPTURE(TypedSearch, common_name, std::string("Giorgos"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TypedSearch, surname, std::string("Παπαδ"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TypedSearch, no_name_day, std::string("Kevin"))->Unit(benchmark::kMicrosecond);
+
+// The days the day words stand for, from the shipped files; that of
+// Κωνσταντίνος and Ελένη, two fifths of the book, as today.
+DayWordDays ShippedDays() {
+    const NameFiles files = ReadNameFiles(Shipped);
+    const Commonness commonness = ReadCommonness(std::string(TALVANI_DATA_DIR) + "/commonest.dat");
+    const sys_days today(2027y / May / 21);
+    const sys_days tomorrow = today + days(1);
+    return {{today, JoinedDayLines(files.Fixed, files.Movable, commonness, today)},
+            {tomorrow, JoinedDayLines(files.Fixed, files.Movable, commonness, tomorrow)}};
+}
+
+// A day word at a key: the day's names and its contacts among 5,000.
+void DayWordSearch(benchmark::State& state, const std::string& text) {
+    const NameSearch search(ShippedIndex(), ManyContacts(), DefaultFormatSettings(), ShippedDays());
+    size_t results = 0;
+    for (auto _ : state) {
+        const std::vector<SearchResult> found = search.Find({text});
+        benchmark::DoNotOptimize(found.data());
+        results = found.size();
+    }
+    state.counters["results"] = static_cast<double>(results);
+}
+BENCHMARK_CAPTURE(DayWordSearch, today, std::string("σήμερα"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DayWordSearch, beginning, std::string("tom"))->Unit(benchmark::kMicrosecond);
+
+// The search made again, as on a new day or a new contact cache: each
+// contact's days are looked up once here, not at each key.
+void SearchBuilt(benchmark::State& state) {
+    const std::vector<Contact> contacts = ManyContacts();
+    const DayWordDays days = ShippedDays();
+    for (auto _ : state) {
+        const NameSearch search(ShippedIndex(), contacts, DefaultFormatSettings(), days);
+        benchmark::DoNotOptimize(&search);
+    }
+}
+BENCHMARK(SearchBuilt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -53,14 +53,34 @@ struct MovableLine {
     int32_t Month = 0;
     int32_t Day = 0;
     size_t Rank = 0;
-    std::string Line;
+    const DatedEntry* Dated = nullptr;
 };
 
-MovableLine ToMovableLine(const DatedEntry& entry, const Commonness& commonness) {
-    const year_month_day date(entry.Day);
-    return {static_cast<int32_t>(static_cast<unsigned>(date.month())),
-            static_cast<int32_t>(static_cast<unsigned>(date.day())), commonness.RankOf(entry.Entry->Text),
-            NameDayLine(entry) + '\n'};
+// Which movable lines go before each user line, the last slot the end: on
+// their day, before the first line that is no commoner; lines of one day
+// that land in one place go commonest first.
+std::vector<std::vector<const DatedEntry*>> Placed(const std::vector<UserLine>& user,
+                                                   const std::vector<DatedEntry>& movable,
+                                                   const Commonness& commonness) {
+    std::vector<MovableLine> lines;
+    lines.reserve(movable.size());
+    for (const DatedEntry& entry : movable) {
+        const year_month_day date(entry.Day);
+        lines.push_back({static_cast<int32_t>(static_cast<unsigned>(date.month())),
+                         static_cast<int32_t>(static_cast<unsigned>(date.day())), commonness.RankOf(entry.Entry->Text),
+                         &entry});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const MovableLine& a, const MovableLine& b) {
+        return std::tie(a.Month, a.Day, a.Rank) < std::tie(b.Month, b.Day, b.Rank);
+    });
+    std::vector<std::vector<const DatedEntry*>> before(user.size() + 1);
+    for (const MovableLine& line : lines) {
+        const auto place = std::find_if(user.begin(), user.end(), [&](const UserLine& u) {
+            return !u.Blank && u.Month == line.Month && u.Day == line.Day && u.Rank >= line.Rank;
+        });
+        before[static_cast<size_t>(place - user.begin())].push_back(line.Dated);
+    }
+    return before;
 }
 
 void Append(std::string& out, std::string_view bytes) {
@@ -77,35 +97,42 @@ std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_v
     std::string_view rest;
     const std::vector<UserLine> user = ReadUserLines(userFile, commonness, rest);
 
-    // Lines of one day that land in one place go commonest first.
-    std::vector<MovableLine> lines;
-    lines.reserve(movable.size());
-    for (const DatedEntry& entry : movable)
-        lines.push_back(ToMovableLine(entry, commonness));
-    std::stable_sort(lines.begin(), lines.end(), [](const MovableLine& a, const MovableLine& b) {
-        return std::tie(a.Month, a.Day, a.Rank) < std::tie(b.Month, b.Day, b.Rank);
-    });
-
-    // Which movable lines go before each user line; the last slot is the stop.
-    std::vector<std::vector<std::string>> before(user.size() + 1);
-    for (MovableLine& line : lines) {
-        const auto place = std::find_if(user.begin(), user.end(), [&](const UserLine& u) {
-            return !u.Blank && u.Month == line.Month && u.Day == line.Day && u.Rank >= line.Rank;
-        });
-        before[static_cast<size_t>(place - user.begin())].push_back(std::move(line.Line));
-    }
+    const std::vector<std::vector<const DatedEntry*>> before = Placed(user, movable, commonness);
 
     std::string out;
     out.reserve(userFile.size() + movable.size() * 128);
     for (size_t i = 0; i <= user.size(); ++i) {
-        for (const std::string& line : before[i])
-            Append(out, line);
+        for (const DatedEntry* entry : before[i])
+            Append(out, NameDayLine(*entry) + '\n');
         if (i < user.size())
             Append(out, user[i].Bytes);
     }
     if (!rest.empty())
         Append(out, rest);
     return out;
+}
+
+std::vector<std::string> JoinedDayLines(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable,
+                                        const Commonness& commonness, sys_days day) {
+    const year_month_day date(day);
+    const month_day monthDay = date.month() / date.day();
+    std::vector<UserLine> user;
+    for (const FixedLine& line : fixed)
+        if (line.Date == monthDay)
+            user.push_back({line.Text, false, static_cast<int32_t>(static_cast<unsigned>(date.month())),
+                            static_cast<int32_t>(static_cast<unsigned>(date.day())), commonness.RankOf(line.Text)});
+    std::vector<DatedEntry> ofDay = EntriesOfYear(movable, date.year());
+    std::erase_if(ofDay, [&](const DatedEntry& entry) { return entry.Day != day; });
+
+    const std::vector<std::vector<const DatedEntry*>> before = Placed(user, ofDay, commonness);
+    std::vector<std::string> lines;
+    for (size_t i = 0; i <= user.size(); ++i) {
+        for (const DatedEntry* entry : before[i])
+            lines.push_back(entry->Entry->Text);
+        if (i < user.size())
+            lines.emplace_back(user[i].Bytes);
+    }
+    return lines;
 }
 
 }  // namespace talvani

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "formats/commonness.h"
+#include "formats/fixednamedays.h"
 #include "formats/yearentries.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +22,11 @@ namespace talvani {
 // they are, and Talvani reports the error as before.
 std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_view userFile,
                            const Commonness& commonness);
+
+// The texts of one day's lines in the order the joined file gives them:
+// the name-day file's lines of that day in their order, with the movable
+// entries of that day's own year placed among them as above.
+std::vector<std::string> JoinedDayLines(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable,
+                                        const Commonness& commonness, std::chrono::sys_days day);
 
 }  // namespace talvani

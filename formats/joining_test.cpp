@@ -113,6 +113,61 @@ TEST(JoinedNameDays, NothingInTheUsersFileHidesTheMovableLines) {
     }
 }
 
+// The day view and the login's joined file must never disagree on a day.
+TEST(JoinedDayLines, OneDayOfTheJoinedFile) {
+    // Easter is 2 May in 2027 and 16 April in 2028.
+    const std::vector<MovableEntry> table = {
+        {0, std::nullopt, "(Κυριακή του Πάσχα)", 1, std::nullopt},
+        {0, std::nullopt, "Αναστάσιος, Λάμπρος (Πάσχα)", 2, std::nullopt},
+        {1, April / 23, "Γεώργιος (Αγίου Γεωργίου)", 3, std::nullopt},
+        {1, std::nullopt, "(Δευτέρα του Πάσχα)", 4, std::nullopt},
+    };
+    const std::vector<FixedLine> fixed = {
+        {May / 2, "Ειρήνη (Αγίας Ειρήνης)"}, {May / 3, "Τιμόθεος, Μαύρα"}, {May / 2, "Αθανάσιος"},
+        {April / 16, "Γαληνή"},               {May / 2, "(Αγίων Πάντων)"},   {May / 2, "Κωνσταντίνος"},
+    };
+    struct Case {
+        const char* Name;
+        sys_days Day;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {"Easter: each movable line before the first no commoner, the file's order kept",
+         sys_days(2027y / May / 2),
+         {"Αναστάσιος, Λάμπρος (Πάσχα)", "Ειρήνη (Αγίας Ειρήνης)", "Αθανάσιος", "(Κυριακή του Πάσχα)",
+          "(Αγίων Πάντων)", "Κωνσταντίνος"}},
+        {"a fixed date moved to Easter Monday, commonest first",
+         sys_days(2027y / May / 3),
+         {"Γεώργιος (Αγίου Γεωργίου)", "Τιμόθεος, Μαύρα", "(Δευτέρα του Πάσχα)"}},
+        {"the movable lines of the day's own year",
+         sys_days(2028y / April / 16),
+         {"Αναστάσιος, Λάμπρος (Πάσχα)", "Γαληνή", "(Κυριακή του Πάσχα)"}},
+        {"a day of fixed lines alone, in their order",
+         sys_days(2028y / May / 2),
+         {"Ειρήνη (Αγίας Ειρήνης)", "Αθανάσιος", "(Αγίων Πάντων)", "Κωνσταντίνος"}},
+        {"a day of nothing", sys_days(2027y / June / 9), {}},
+    };
+    std::string file;
+    for (const FixedLine& line : fixed)
+        file += NameDayLine(sys_days(2027y / line.Date), line.Text) + '\n';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(JoinedDayLines(fixed, table, Common, c.Day), c.Expected);
+
+        const year_month_day date(c.Day);
+        const std::string joined = JoinedNameDays(EntriesOfTwelveMonthsFrom(table, date), file, Common);
+        const std::string prefix = NameDayLine(c.Day, "");
+        std::vector<std::string> ofDay;
+        for (size_t at = 0; at < joined.size();) {
+            const size_t end = joined.find('\n', at);
+            if (joined.compare(at, prefix.size(), prefix) == 0)
+                ofDay.push_back(joined.substr(at + prefix.size(), end - at - prefix.size()));
+            at = end + 1;
+        }
+        EXPECT_EQ(ofDay, c.Expected);
+    }
+}
+
 TEST(Commonness, RanksTheLinesCommonestName) {
     struct Case {
         const char* Text;

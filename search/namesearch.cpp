@@ -1,7 +1,9 @@
 #include "search/namesearch.h"
 
 #include "names/commondays.h"
+#include "formats/daylines.h"
 #include "formats/linefeast.h"
+#include "base/trimmed.h"
 #include "platform/core/weekdaydate.h"
 #include "search/searchquery.h"
 
@@ -33,16 +35,43 @@ bool WordStartsWith(std::string_view name, std::string_view text) {
     }
 }
 
+bool CelebratedOn(const std::vector<NameDay>& days, std::chrono::sys_days day) {
+    return std::any_of(days.begin(), days.end(), [&](const NameDay& d) { return d.Day == day; });
+}
+
+// The calendar names of a day's lines, in their order, each once: of the
+// names a form may stand for, those celebrated that day.
+std::vector<std::string> NamesOfDay(const NameIndex& index, const DayLines& day) {
+    std::vector<std::string> found;
+    for (const std::string& line : day.Lines) {
+        std::string_view names = NamesOf(line);
+        while (!names.empty()) {
+            const size_t comma = std::min(names.find(','), names.size());
+            for (std::string& name : index.CalendarNamesOf(Trimmed(names.substr(0, comma))))
+                if (std::find(found.begin(), found.end(), name) == found.end() &&
+                    CelebratedOn(index.DatesOf(name), day.Day))
+                    found.push_back(std::move(name));
+            names.remove_prefix(std::min(comma + 1, names.size()));
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
-NameSearch::NameSearch(const NameIndex& index, std::vector<Contact> contacts, FormatSettings dateNames)
+NameSearch::NameSearch(const NameIndex& index, std::vector<Contact> contacts, FormatSettings dateNames,
+                       const DayWordDays& days)
     : index_(index), dateNames_(std::move(dateNames)) {
+    dayNames_[0] = NamesOfDay(index_, days.Today);
+    dayNames_[1] = NamesOfDay(index_, days.Tomorrow);
     for (Contact& contact : contacts) {
         std::vector<std::string> calendarNames = contact.CalendarNames.empty()
                                                      ? index_.CalendarNamesOf(contact.GivenName)
                                                      : contact.CalendarNames;
         std::string folded = spelling_.Folded(contact.DisplayName);
-        contacts_.push_back({std::move(contact), std::move(folded), std::move(calendarNames)});
+        const std::vector<NameDay> common = CommonDays(index_, calendarNames);
+        contacts_.push_back({std::move(contact), std::move(folded), std::move(calendarNames),
+                             {CelebratedOn(common, days.Today.Day), CelebratedOn(common, days.Tomorrow.Day)}});
     }
 }
 
@@ -68,6 +97,29 @@ std::optional<SearchResult> NameSearch::ContactResult(const KnownContact& contac
         return std::nullopt;
     return SearchResult{std::string(ContactPrefix) + contact.Person.DisplayName, contact.Person.DisplayName,
                         DayText(days.front(), false), exact};
+}
+
+// The day's names, and its contacts, after those already listed; first
+// where the text is the day word itself.
+void NameSearch::AddDayResults(const DayWordMatch& word, std::vector<SearchResult>& results) const {
+    const size_t which = word.Day == DayWord::Today ? 0 : 1;
+    std::vector<SearchResult> ofDay;
+    const auto add = [&](std::optional<SearchResult> result) {
+        if (result && std::none_of(results.begin(), results.end(),
+                                   [&](const SearchResult& listed) { return listed.Id == result->Id; }))
+            ofDay.push_back(std::move(*result));
+    };
+    for (const std::string& name : dayNames_[which]) {
+        if (ofDay.size() >= MaxDayResults)
+            break;
+        add(NameResult(name, word.Whole));
+    }
+    size_t contacts = 0;
+    for (const KnownContact& contact : contacts_)
+        if (contact.OnDay[which] && contacts++ < MaxResultsOfAKind)
+            add(ContactResult(contact, word.Whole));
+    results.insert(word.Whole ? results.begin() : results.end(), std::make_move_iterator(ofDay.begin()),
+                   std::make_move_iterator(ofDay.end()));
 }
 
 std::vector<SearchResult> NameSearch::Find(const std::vector<std::string>& terms) const {
@@ -98,6 +150,8 @@ std::vector<SearchResult> NameSearch::Find(const std::vector<std::string>& terms
             if (std::none_of(results.begin(), results.end(),
                              [&](const SearchResult& listed) { return listed.Id == result.Id; }))
                 results.push_back(std::move(result));
+    if (const std::optional<DayWordMatch> word = dayWords_.Of(folded))
+        AddDayResults(*word, results);
     return results;
 }
 

@@ -4,8 +4,10 @@
 #include "names/nameindex.h"
 #include "names/spelling.h"
 #include "platform/core/datetime.h"
+#include "search/daywords.h"
 #include "search/searchresult.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,18 +17,36 @@ namespace talvani {
 
 // How many calendar names, and how many contacts, one search lists.
 inline constexpr size_t MaxResultsOfAKind = 8;
+// How many names a day word lists: every name of the busiest day of the
+// shipped calendar (11 forms of fewer names), and a bound on a user's file.
+inline constexpr size_t MaxDayResults = 20;
+
+// The lines of one day, in the order the notice lists them
+// (formats/joining.h).
+struct DayLines {
+    std::chrono::sys_days Day;
+    std::vector<std::string> Lines;
+};
+
+// What the day words find: the days they stand for, passed in by whoever
+// knows the date, so that the matching never reads the clock.
+struct DayWordDays {
+    DayLines Today;
+    DayLines Tomorrow;
+};
 
 // The name days that text typed in the desktop's search may mean: the
 // calendar names it stands for or starts, in any spelling the index
 // takes, then the contacts whose display name has a word it starts or
 // whose calendar names it means. Only what has a day in the index's span
-// is found.
+// is found. A day word (daywords.h) finds that day's names, in the order
+// of its lines, and the contacts who celebrate then.
 class NameSearch {
 public:
     // `contacts` as the login start's cache keeps them; one whose calendar
     // names are not given is looked up by its given name.
     NameSearch(const NameIndex& index, std::vector<Contact> contacts,
-               FormatSettings dateNames = DefaultFormatSettings());
+               FormatSettings dateNames = DefaultFormatSettings(), const DayWordDays& days = {});
     ~NameSearch();
     NameSearch(const NameSearch&) = delete;
     NameSearch& operator=(const NameSearch&) = delete;
@@ -43,17 +63,21 @@ private:
         Contact Person;
         std::string FoldedName;
         std::vector<std::string> CalendarNames;
+        bool OnDay[2] = {false, false};  // celebrates today, tomorrow
     };
 
     std::optional<SearchResult> NameResult(const std::string& calendarName, bool exact) const;
     std::optional<SearchResult> ContactResult(const KnownContact& contact, bool exact) const;
     const KnownContact* ContactOf(std::string_view id) const;
     std::string DayText(const NameDay& day, bool withFeast) const;
+    void AddDayResults(const DayWordMatch& word, std::vector<SearchResult>& results) const;
 
     const NameIndex& index_;
     Spelling spelling_;
     std::vector<KnownContact> contacts_;
     FormatSettings dateNames_;
+    DayWords dayWords_{spelling_};
+    std::vector<std::string> dayNames_[2];  // the calendar names of today, of tomorrow
 };
 
 }  // namespace talvani

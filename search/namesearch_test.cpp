@@ -153,6 +153,113 @@ TEST(NameSearch, AtMostEightOfAKind) {
     EXPECT_EQ(search.Find({"Κατερίνα"}).size(), 1 + MaxResultsOfAKind);
 }
 
+// The day words, over days passed in: the names of each day's lines in
+// their order, each once, then the contacts who celebrate then.
+const std::vector<DatedLine> DayWordLines = {
+    {Day(2027, 1, 6), "Φώτιος, Φωτεινή, Φώτης, Φώφη"},
+    {Day(2027, 1, 7), "Ιωάννης, Ιωάννα, Γιάννης (Σύναξη του Προδρόμου)"},
+    {Day(2027, 1, 7), "(Αγίου Θεοδώρου)"},
+    {Day(2027, 2, 26), "Φωτεινή, Φωτεινός (Αγίας Φωτεινής)"},
+    {Day(2027, 10, 6), "Θωμάς (Αποστόλου Θωμά)"},
+};
+
+const std::vector<NameRow> DayWordTable = {
+    {"Φώτιος", "Φώτιος"}, {"Φώτης", "Φώτιος"},     {"Φωτεινή", "Φωτεινή"}, {"Ιωάννης", "Ιωάννης"},
+    {"Ιωάννα", "Ιωάννα"}, {"Γιάννης", "Ιωάννης"}, {"Θωμάς", "Θωμάς"},     {"Thomas", "Θωμάς"},
+};
+
+const std::vector<Contact> DayWordContacts = {
+    {"Φωτεινή Λάμπρου", "Φωτεινή", {}},
+    {"Γιάννης Ρήγας", "Γιάννης", {}},
+    {"Thomas Tomlinson", "Thomas", {}},
+};
+
+const NameIndex& DayWordIndex() {
+    static const NameIndex index(DayWordLines, DayWordTable);
+    return index;
+}
+
+// Today as passed in, with its lines and the next day's.
+NameSearch DayWordSearch(sys_days today) {
+    DayWordDays days{{today, {}}, {today + std::chrono::days(1), {}}};
+    for (const DatedLine& line : DayWordLines) {
+        if (line.Day == days.Today.Day)
+            days.Today.Lines.push_back(line.Text);
+        if (line.Day == days.Tomorrow.Day)
+            days.Tomorrow.Lines.push_back(line.Text);
+    }
+    return {DayWordIndex(), DayWordContacts, FormatSettings::FromLocale(QLocale(QStringLiteral("el_GR"))), days};
+}
+
+const Ids Today = {"name:Φώτιος", "name:Φωτεινή", "contact:Φωτεινή Λάμπρου"};
+const Ids Tomorrow = {"name:Ιωάννης", "name:Ιωάννα", "contact:Γιάννης Ρήγας"};
+
+const FindCase DayWordCases[] = {
+    {"Greek", {"σήμερα"}, Today},
+    {"GreekCapital", {"Σήμερα"}, Today},
+    {"GreekCapitals", {"ΣΗΜΕΡΑ"}, Today},
+    {"GreekWithoutAccent", {"σημερα"}, Today},
+    {"English", {"today"}, Today},
+    {"EnglishCapitals", {"TODAY"}, Today},
+    {"Blanks", {"  Today "}, Today},
+    {"GreekTomorrow", {"αύριο"}, Tomorrow},
+    {"GreekTomorrowCapitals", {"ΑΥΡΙΟ"}, Tomorrow},
+    {"EnglishTomorrow", {"Tomorrow"}, Tomorrow},
+    {"GreekBeginning", {"Σήμ"}, Today},
+    {"GreekBeginningOfTomorrow", {"αυρ"}, Tomorrow},
+    {"EnglishBeginning", {"tod"}, Today},
+    {"EnglishBeginningOfTomorrow", {"tomor"}, Tomorrow},
+    // A beginning of a contact's name and of a day word: the contact first.
+    {"ContactBeginsAsWell", {"tom"}, {"contact:Thomas Tomlinson", "name:Ιωάννης", "name:Ιωάννα", "contact:Γιάννης Ρήγας"}},
+    {"TooShort", {"to"}, {}},
+    {"MoreThanTheWord", {"todays"}, {}},
+    {"GreekMoreThanTheWord", {"σήμεραα"}, {}},
+    {"NotItsBeginning", {"μερα"}, {}},
+    {"TwoDayWords", {"today", "tomorrow"}, {}},
+};
+
+TEST(NameSearch, DayWordsFindTheNamesOfTheDay) {
+    const NameSearch search = DayWordSearch(Day(2027, 1, 6));
+    for (const FindCase& c : DayWordCases)
+        EXPECT_EQ(IdsOf(search.Find(c.terms)), c.ids) << c.name;
+}
+
+TEST(NameSearch, DayWordResultsAsTheOthers) {
+    const NameSearch search = DayWordSearch(Day(2027, 1, 6));
+    const std::vector<SearchResult> whole = search.Find({"σήμερα"});
+    ASSERT_EQ(whole.size(), 3U);
+    for (const SearchResult& result : whole) {
+        EXPECT_TRUE(result.Exact) << result.Id;
+        EXPECT_EQ(search.ResultOf(result.Id), std::optional<SearchResult>({result.Id, result.Name, result.Description, false}));
+    }
+    EXPECT_EQ(whole[1].Description, "Τετάρτη 6 Ιανουαρίου");
+    for (const SearchResult& result : search.Find({"σήμ"}))
+        EXPECT_FALSE(result.Exact) << result.Id;
+}
+
+// The words follow the day passed in; without days they find nothing.
+TEST(NameSearch, DayWordsOfTheDayPassedIn) {
+    EXPECT_EQ(IdsOf(DayWordSearch(Day(2027, 1, 7)).Find({"today"})), Tomorrow);
+    EXPECT_EQ(IdsOf(DayWordSearch(Day(2027, 1, 5)).Find({"αύριο"})), Today);
+    EXPECT_EQ(IdsOf(DayWordSearch(Day(2027, 1, 8)).Find({"today"})), Ids{});
+    EXPECT_EQ(IdsOf(NameSearch(DayWordIndex(), DayWordContacts).Find({"today"})), Ids{});
+}
+
+// A user's day of hundreds of names lists its first ones.
+TEST(NameSearch, DayWordsAtMostMaxDayResults) {
+    std::vector<DatedLine> lines;
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < MaxDayResults + 5; ++i) {
+        lines.push_back({Day(2027, 1, 6), "Name" + std::to_string(i)});
+        texts.push_back(lines.back().Text);
+    }
+    const NameIndex index(lines, DayWordTable);
+    const NameSearch search(index, {}, DefaultFormatSettings(), {{Day(2027, 1, 6), texts}, {Day(2027, 1, 7), {}}});
+    const Ids ids = IdsOf(search.Find({"today"}));
+    ASSERT_EQ(ids.size(), MaxDayResults);
+    EXPECT_EQ(ids.front(), "name:Name0");
+}
+
 }  // namespace
 
 }  // namespace talvani

@@ -15,6 +15,8 @@ namespace talvani {
 // The search over the user's name data and contacts, kept current: the
 // index is built from the name data once and again when the day changes,
 // the contacts read again from the login start's cache when it changes.
+// The day words find the names of the day built for and of the next, in
+// the order the login start gives them.
 class SearchSource {
 public:
     using Today = std::function<std::chrono::year_month_day()>;
@@ -43,6 +45,7 @@ private:
     std::filesystem::file_time_type cacheTime_;
     std::unique_ptr<NameIndex> index_;
     std::unique_ptr<NameSearch> search_;
+    DayWordDays days_;  // what the day words of the day built for find
 };
 
 }  // namespace talvani

@@ -92,6 +92,30 @@ TEST(SearchSource, TypedTextFindsTheNamesItStarts) {
     }
 }
 
+std::vector<std::string> IdsFound(SearchSource& source, const char* text) {
+    std::vector<std::string> ids;
+    for (const SearchResult& result : source.Current().Find({text}))
+        ids.push_back(result.Id);
+    return ids;
+}
+
+// The day words over the shipped data, in the login start's order: on
+// Easter its movable names lead; they follow the day as it changes.
+TEST(SearchSource, DayWordsFollowTheDay) {
+    const ScratchFolder scratch;
+    year_month_day today = 2027y / May / 1;
+    SearchSource source(Shipped, (scratch.Path() / "contacts").string(), [](const std::string&) {},
+                        [&] { return today; });
+    const std::vector<std::string> easter = IdsFound(source, "αύριο");
+    ASSERT_GE(easter.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(easter.begin(), easter.begin() + 3),
+              (std::vector<std::string>{"name:Αναστάσιος", "name:Αναστασία", "name:Λάμπρος"}));
+    today = 2027y / May / 2;
+    EXPECT_EQ(IdsFound(source, "σήμερα"), easter);
+    EXPECT_EQ(IdsFound(source, "today"), easter);
+    EXPECT_NE(IdsFound(source, "tomorrow"), easter);
+}
+
 TEST(SearchSource, InstalledDataMissing) {
     const ScratchFolder scratch;
     EXPECT_THROW(SearchSource({{}, scratch.Path()}, (scratch.Path() / "contacts").string(),

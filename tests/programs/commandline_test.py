@@ -49,6 +49,11 @@ CASES = [
     ("talvani-when", ["-x", "Ελένη"], 2, "talvani-when: unknown option '-x'"),
     ("talvani-when", ["Ελένη", "--from"], 2, "talvani-when: option '--from' needs a value"),
     ("talvani-when", ["Ελένη"], 3, "talvani-when: */share/talvani/*: error: cannot be read: No such file or directory"),
+    ("talvani-when", ["--day=2027-05-02"], 2, "talvani-when: option '--day' takes no value"),
+    ("talvani-when", ["--day", "Ελένη"], 2, "talvani-when: 'Ελένη' is not a day YYYY-MM-DD from 1583 to 4099"),
+    ("talvani-when", ["--day", "--contacts"], 2, "talvani-when: give --day or --contacts, not both"),
+    ("talvani-when", ["--day", "2027-05-02"], 3,
+     "talvani-when: */share/talvani/*: error: cannot be read: No such file or directory"),
 
     ("talvani-contacts", ["--help"], 0, HELP),
     ("talvani-contacts", ["-h"], 0, HELP),

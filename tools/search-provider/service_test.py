@@ -11,6 +11,7 @@ import datetime
 import json
 import math
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -26,6 +27,8 @@ KRUNNER = "org.kde.krunner1"
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 GREEK_WEEKDAYS = ["Δευτέρα", "Τρίτη", "Τετάρτη", "Πέμπτη", "Παρασκευή", "Σάββατο", "Κυριακή"]
+GREEK_MONTHS = ["Ιανουαρίου", "Φεβρουαρίου", "Μαρτίου", "Απριλίου", "Μαΐου", "Ιουνίου", "Ιουλίου", "Αυγούστου",
+                "Σεπτεμβρίου", "Οκτωβρίου", "Νοεμβρίου", "Δεκεμβρίου"]
 
 failures = []
 
@@ -40,6 +43,10 @@ def next_day(month, day):
     today = datetime.date.today()
     this_year = datetime.date(today.year, month, day)
     return this_year if this_year >= today else datetime.date(today.year + 1, month, day)
+
+
+def greek_date(day):
+    return f"{GREEK_WEEKDAYS[day.weekday()]} {day.day} {GREEK_MONTHS[day.month - 1]}"
 
 
 def katerina_day():
@@ -228,6 +235,40 @@ def test_searches(session):
     status, out = session.call(GNOME, "GetInitialResultSet", "[b'kat\\xff']")
     check(status != 0, f"gdbus sent text that is not UTF-8: {out}")
     check("name:Αικατερίνη" in search(session, "Κατερίνα"), "answers after text that is not UTF-8")
+
+
+def has_names(when, session, day):
+    """Whether the installed talvani-when --day lists a line with names on that day."""
+    done = subprocess.run([when, "--day", day.isoformat()], env=session.env, capture_output=True, text=True,
+                          timeout=60)
+    return any(line.split("  ", 2)[-1].split("(")[0].strip() for line in done.stdout.splitlines())
+
+
+def test_day_words(session, when):
+    """Today's and tomorrow's names by the service's own clock: each word
+    in any case and accents finds the same; there are names where the day
+    view has lines with names, and the first is described on that day (or,
+    for tomorrow, on today as well)."""
+    before = datetime.date.today()
+    found = {word: search(session, word) for word in ("σήμερα", "Σημερα", "TODAY", "αύριο", "ΑΥΡΙΟ", "tomorrow")}
+    today = datetime.date.today()
+    if today != before:
+        return  # midnight passed between the calls
+    check(found["σήμερα"] == found["Σημερα"] == found["TODAY"], f"today's words differ: {found}")
+    check(found["αύριο"] == found["ΑΥΡΙΟ"] == found["tomorrow"], f"tomorrow's words differ: {found}")
+    for word, offset in (("σήμερα", 0), ("αύριο", 1)):
+        day = today + datetime.timedelta(days=offset)
+        ids = re.findall(r"'(name:[^']*)'", found[word])
+        check(bool(ids) == has_names(when, session, day), f"{word} ({day}) and talvani-when --day: {found[word]}")
+        if not ids:
+            continue
+        status, out = session.call(GNOME, "GetResultMetas", json.dumps(ids[:1], ensure_ascii=False))
+        dates = {greek_date(today), greek_date(day)}
+        check(status == 0 and any(f"'description': <'{date}" in out for date in dates),
+              f"{word}: {ids[0]} not described as on {dates}: {out}")
+        status, out = session.call(KRUNNER, "Match", word)
+        check(status == 0 and f"('{ids[0]}', '{ids[0][5:]}', 'talvani', 100, 1.0," in out,
+              f"KRunner Match {word}: {out}")
 
 
 def recorded(record):
@@ -492,6 +533,7 @@ def test_service(scratch, prefix, program):
         pid = test_activation(session, program)
         test_second_instance(session, program, pid)
         test_searches(session)
+        test_day_words(session, os.path.join(prefix, "bin", "talvani-when"))
         test_notifications(session, os.path.join(scratch, "notifications"))
         test_slow_notifications(session, os.path.join(scratch, "slow-notifications"))
         test_window_without_notifications(session)

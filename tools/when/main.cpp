@@ -1,4 +1,7 @@
 #include "contacts/contactsources.h"
+#include "formats/datafiles.h"
+#include "base/fileerror.h"
+#include "formats/joining.h"
 #include "formats/movabletable.h"
 #include "names/commondays.h"
 #include "names/namedata.h"
@@ -55,6 +58,36 @@ std::string ContactLines(const NameIndex& index, int& status) {
     return lines;
 }
 
+// Without the list the lines keep the order the login start, also
+// without it, gives them.
+Commonness ReadCommonnessOrNone(const std::filesystem::path& fileName, int& status) {
+    try {
+        return ReadCommonness(fileName.string());
+    } catch (const FileError& error) {
+        Say(error.what());
+        status = ExitInPart;
+        return {};
+    }
+}
+
+// Every line of one day as the notice would list them, so that a day too
+// busy for the notice can be read whole.
+int WholeDay(const char* argv0, year_month_day day) {
+    const NameFiles files = ReadNameFiles({UserDataFolder(), InstalledDataFolder(argv0)});
+    for (const std::string& message : files.Messages)
+        Say(message);
+    int status = ExitDone;
+    const Commonness commonness = ReadCommonnessOrNone(InstalledDataFolder(argv0) / CommonestListName, status);
+    std::string lines;
+    for (const std::string& text : JoinedDayLines(files.Fixed, files.Movable, commonness, sys_days(day)))
+        lines += WhenLine({sys_days(day), text}) + '\n';
+    if (lines.empty()) {
+        Say("no names and no feasts on " + IsoDate(day));
+        status = ExitInPart;
+    }
+    return WriteStandardOutput(lines) ? status : ExitFileUnusable;
+}
+
 // A name or contact found on no day, or a name not UTF-8, is said and the
 // others printed.
 int When(const char* argv0, const WhenCommand& command) {
@@ -84,6 +117,8 @@ int main(int argc, char* argv[]) {
         const WhenCommand command = ParseWhenCommand(std::vector<std::string>(argv + 1, argv + argc));
         if (const std::optional<int> status = AnswerCommonCommand(command, WhenUsage))
             return *status;
+        if (command.Day)
+            return WholeDay(argv[0], command.From.value_or(LocalToday()));
         return When(argv[0], command);
     });
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs talvani-when as a user would, installed with the shipped data and
 # without a display: its lines in Greek and in English, names written in
-# the ways people write them, names it does not know, bad arguments, and
-# the user's own files in place of the installed ones.
-# Usage: program_test.sh PROGRAM DATA_DIR
+# the ways people write them, names it does not know, bad arguments, the
+# user's own files in place of the installed ones, and whole days beside
+# the file the login start joins with talvani-movable.
+# Usage: program_test.sh PROGRAM DATA_DIR MOVABLE_PROGRAM
 set -eu
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -11,7 +12,8 @@ fail() { echo "when: $*" >&2; exit 1; }
 
 mkdir -p "$scratch/usr/bin" "$scratch/usr/share/talvani" "$scratch/home"
 cp "$1" "$scratch/usr/bin/talvani-when"
-for f in menoli.dat movable.dat names.dat latin.dat; do
+cp "$3" "$scratch/usr/bin/talvani-movable"
+for f in menoli.dat movable.dat names.dat latin.dat commonest.dat; do
     cp "$2/$f" "$scratch/usr/share/talvani/$f"
 done
 program=$scratch/usr/bin/talvani-when
@@ -92,6 +94,58 @@ done
 run 0 --help
 grep -q '^Usage: talvani-when ' "$scratch/out" || fail "--help prints no usage line"
 
+# A whole day: every line of it, movable ones too, in the order of the
+# file the login start joins (talvani-movable --join), each in the shape
+# of a name's line. Rows: day, a text of the day's first line, a line
+# that must be among the others.
+join_day() {
+    env -u XDG_DATA_HOME HOME="$scratch/home" "$scratch/usr/bin/talvani-movable" --from "$1" \
+        --join "$scratch/usr/share/talvani/menoli.dat" --output "$scratch/joined" ||
+        fail "talvani-movable --join from $1 failed"
+    grep "^$(echo "$1" | cut -c6-7)$(echo "$1" | cut -c9-10)" "$scratch/joined" | cut -c5- >"$scratch/expected"
+}
+while IFS='|' read -r day first other; do
+    run 0 --day "$day"
+    no_messages
+    join_day "$day"
+    cut -d' ' -f7- "$scratch/out" >"$scratch/texts"
+    cmp -s "$scratch/texts" "$scratch/expected" ||
+        fail "--day $day is not the joined file's day: $(cat "$scratch/out") / $(cat "$scratch/expected")"
+    [ "$(cut -c1-12 "$scratch/out" | sort -u)" = "$day  " ] || fail "--day $day: a line of another day: $(cat "$scratch/out")"
+    head -n 1 "$scratch/texts" | grep -qF "$first" || fail "--day $day does not start with $first: $(cat "$scratch/out")"
+    grep -qxF "$other" "$scratch/texts" || fail "--day $day has no line '$other': $(cat "$scratch/out")"
+done <<'DAYS'
+2027-01-01|Βασίλειος|(Περιτομή του Κυρίου)
+2027-10-26|Δημήτριος|(Αγίου Δημητρίου του Μυροβλύτου)
+2027-11-08|Άγγελος|(Σύναξη των Αρχαγγέλων Μιχαήλ και Γαβριήλ)
+2027-05-02|Αναστάσιος|(Κυριακή του Πάσχα)
+2028-04-16|Αναστάσιος|(Κυριακή του Πάσχα)
+DAYS
+run 0 --day 2027-05-02
+cp "$scratch/out" "$scratch/easter"
+grep -qxF "2027-05-02  Κυριακή 2 Μαΐου  Ματρώνα (Οσίας Ματρώνης)" "$scratch/easter" ||
+    fail "Easter without its fixed lines: $(cat "$scratch/easter")"
+# The day is today by default, or the day of --from, as for names.
+faketime '2027-05-02 12:00:00' env -u XDG_DATA_HOME HOME="$scratch/home" LC_ALL=$locale "$program" --day \
+    >"$scratch/out" || fail "--day under faketime failed"
+cmp -s "$scratch/out" "$scratch/easter" || fail "--day today is not 2 May 2027: $(cat "$scratch/out")"
+run 0 --from 2027-05-02 --day
+cmp -s "$scratch/out" "$scratch/easter" || fail "--from 2027-05-02 --day is not 2 May 2027: $(cat "$scratch/out")"
+# Refused, not guessed: names or contacts beside the day.
+for args in "--day katerina" "--day 2027-05-02 katerina" "--day --contacts" "--from 2027-05-02 --day 2027-05-03"; do
+    # shellcheck disable=SC2086
+    run 2 $args
+    has_line err "Try 'talvani-when --help' for more information."
+    [ ! -s "$scratch/out" ] || fail "lines printed for '$args'"
+done
+# Without the list of the commonest names the day is still printed whole,
+# as the login start still joins it, and said to be in part.
+mv "$scratch/usr/share/talvani/commonest.dat" "$scratch/commonest.dat"
+run 1 --day 2027-05-02
+has_line err "talvani-when: $scratch/usr/share/talvani/commonest.dat: error: cannot be read: No such file or directory"
+[ "$(wc -l <"$scratch/out")" -eq "$(wc -l <"$scratch/easter")" ] || fail "a day cut short without the list"
+mv "$scratch/commonest.dat" "$scratch/usr/share/talvani/commonest.dat"
+
 # The user's own files: a names table that adds a form, a name-day file in
 # place of the installed one, and a broken movable table that gives way.
 user=$scratch/home/.local/share/talvani
@@ -104,6 +158,9 @@ run 1 --from 2028-03-01 Kassianos
 has_line err "talvani-when: 'Kassianos' (Κασσιανός) has no name day in the twelve months from 2028-03-01"
 run 0 --from 2027-03-01 Kassianos
 has_line out "2028-02-29  Τρίτη 29 Φεβρουαρίου  Κασσιανός"
+run 1 --day 2027-06-09
+has_line err "talvani-when: no names and no feasts on 2027-06-09"
+[ ! -s "$scratch/out" ] || fail "lines printed for an empty day: $(cat "$scratch/out")"
 printf '+7x Θωμάς\n' >"$user/movable.dat"
 run 0 --from 2027-01-01 Thomas
 has_line out "2027-05-09  Κυριακή 9 Μαΐου  Θωμάς, Θωμαΐς (Κυριακή του Θωμά)"

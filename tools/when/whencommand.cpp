@@ -6,23 +6,46 @@ namespace talvani {
 
 using namespace std::chrono;
 
+namespace {
+
+// The days Easter, and so the movable name days, can be worked out for.
+std::optional<year_month_day> DayOf(const std::string& text, CommonCommand& command) {
+    const std::optional<year_month_day> day = ParseDay(text);
+    if (day && int(day->year()) >= FirstYear && int(day->year()) <= LastYear)
+        return day;
+    command.Fail("'" + text + "' is not a day YYYY-MM-DD from " + std::to_string(FirstYear) + " to " +
+                 std::to_string(LastYear));
+    return std::nullopt;
+}
+
+}  // namespace
+
 WhenCommand ParseWhenCommand(const std::vector<std::string>& arguments) {
-    ParsedArguments parsed = ParseArguments(arguments, {{"from", 0, true}, {"contacts", 0, false}});
+    ParsedArguments parsed = ParseArguments(arguments, {{"from", 0, true}, {"contacts", 0, false}, {"day", 0, false}});
     WhenCommand command;
     static_cast<CommonCommand&>(command) = parsed;
     command.Names = std::move(parsed.Operands);
     for (const GivenOption& option : parsed.Options) {
         if (option.Name == "contacts") {
             command.Contacts = true;
+        } else if (option.Name == "day") {
+            command.Day = true;
         } else if (option.Name == "from") {
-            command.From = ParseDay(option.Value);
-            // The days Easter, and so the movable name days, can be worked out for.
-            if (!command.From || int(command.From->year()) < FirstYear || int(command.From->year()) > LastYear) {
-                command.From.reset();
-                command.Fail("'" + option.Value + "' is not a day YYYY-MM-DD from " + std::to_string(FirstYear) +
-                             " to " + std::to_string(LastYear));
-            }
+            command.From = DayOf(option.Value, command);
         }
+    }
+    if (command.Day) {
+        // Names beside the day would be looked up from which day? Neither is guessed.
+        if (command.Contacts)
+            command.Fail("give --day or --contacts, not both");
+        else if (command.Names.size() > 1)
+            command.Fail("--day takes at most one day YYYY-MM-DD, not NAMEs");
+        else if (!command.Names.empty() && command.From)
+            command.Fail("give the day after --day or with --from, not both");
+        else if (!command.Names.empty())
+            command.From = DayOf(command.Names.front(), command);
+        command.Names.clear();
+        return command;
     }
     if (command.Contacts && !command.Names.empty())
         command.Fail("give NAMEs or --contacts, not both");

@@ -18,6 +18,7 @@ struct CommandCase {
     bool help;
     const char* error;
     bool contacts = false;
+    bool day = false;
 };
 
 const CommandCase CommandCases[] = {
@@ -45,6 +46,21 @@ const CommandCase CommandCases[] = {
     {"ContactsFrom", {"--from", "2027-03-01", "--contacts"}, {}, 2027y / March / 1, false, "", true},
     {"ContactsAndNames", {"--contacts", "Άννα"}, {"Άννα"}, std::nullopt, false, "give NAMEs or --contacts, not both",
      true},
+    {"DayOfToday", {"--day"}, {}, std::nullopt, false, "", false, true},
+    {"DayGiven", {"--day", "2027-05-02"}, {}, 2027y / May / 2, false, "", false, true},
+    {"DayBeforeTheOption", {"2027-05-02", "--day"}, {}, 2027y / May / 2, false, "", false, true},
+    {"DayFrom", {"--from", "2027-05-02", "--day"}, {}, 2027y / May / 2, false, "", false, true},
+    {"DayGivenTwice", {"--from", "2027-05-02", "--day", "2027-05-03"}, {}, 2027y / May / 2, false,
+     "give the day after --day or with --from, not both", false, true},
+    {"DayAndAName", {"--day", "katerina"}, {}, std::nullopt, false,
+     "'katerina' is not a day YYYY-MM-DD from 1583 to 4099", false, true},
+    {"DayAndNames", {"--day", "2027-05-02", "katerina"}, {}, std::nullopt, false,
+     "--day takes at most one day YYYY-MM-DD, not NAMEs", false, true},
+    {"DayAndContacts", {"--day", "--contacts"}, {}, std::nullopt, false, "give --day or --contacts, not both", true,
+     true},
+    {"DayOutOfRange", {"--day", "4100-01-01"}, {}, std::nullopt, false,
+     "'4100-01-01' is not a day YYYY-MM-DD from 1583 to 4099", false, true},
+    {"DayTakesNoValue", {"--day=2027-05-02"}, {}, std::nullopt, false, "option '--day' takes no value"},
 };
 
 TEST(WhenCommand, ReadsTheArguments) {
@@ -55,6 +71,7 @@ TEST(WhenCommand, ReadsTheArguments) {
         EXPECT_EQ(command.Help, c.help) << c.name;
         EXPECT_EQ(command.Error, c.error) << c.name;
         EXPECT_EQ(command.Contacts, c.contacts) << c.name;
+        EXPECT_EQ(command.Day, c.day) << c.name;
     }
 }
 
