@@ -40,21 +40,25 @@ std::vector<std::string_view> PartsOf(std::string_view text) {
     return parts;
 }
 
+// More names than this are a list of people's, not one person's: no
+// name is looked up in a text of thousands.
+constexpr size_t MostGivenNames = 4;
+
 }  // namespace
 
 std::vector<std::string> GivenNamesOf(const NameIndex& index, std::string_view form) {
-    const std::vector<std::string> whole{std::string(form)};
+    const auto whole = [form] { return std::vector<std::string>{std::string(form)}; };
     if (!index.CalendarNamesOf(form).empty())
-        return whole;
+        return whole();
     const std::vector<std::string_view> parts = PartsOf(form);
-    if (parts.size() < 2)
-        return whole;
+    if (parts.size() < 2 || parts.size() > MostGivenNames)
+        return whole();
     std::vector<std::string> names;
     std::vector<std::vector<std::string>> meanings;
     for (const std::string_view part : parts) {
         std::vector<std::string> calendarNames = index.CalendarNamesOf(part);
         if (calendarNames.empty())
-            return whole;
+            return whole();
         // Μαίρη-Μαρία is one name day, not two.
         if (std::find(meanings.begin(), meanings.end(), calendarNames) != meanings.end())
             continue;

@@ -14,7 +14,8 @@ namespace talvani {
 // index knows; then each part, once for each set of calendar names. A name
 // and a surname (Μαρία Παπαδοπούλου, Kevin-Maria) stay whole, so that no
 // word that is not a name brings a name day. The parts are parted by a
-// hyphen or an en dash, with or without blanks, or by blanks alone.
+// hyphen or an en dash, with or without blanks, or by blanks alone; more
+// than four are no one person's.
 std::vector<std::string> GivenNamesOf(const NameIndex& index, std::string_view form);
 
 }  // namespace talvani

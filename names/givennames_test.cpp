@@ -51,6 +51,7 @@ const GivenNamesCase Cases[] = {
     {"CaseAndAccents", "ΑΝΝΑ-μαρια", {"ΑΝΝΑ", "μαρια"}},
     {"TwoMen", "Γεώργιος-Ιωάννης", {"Γεώργιος", "Ιωάννης"}},
     {"ThreeParts", "Μαρία Ελένη Άννα", {"Μαρία", "Ελένη", "Άννα"}},
+    {"FiveNamesAreNoOnePersons", "Μαρία Ελένη Άννα Γεωργία Ιωάννα", {"Μαρία Ελένη Άννα Γεωργία Ιωάννα"}},
     {"PartOfSeveralNamesKeepsThem", "Alex-Μαρία", {"Alex", "Μαρία"}},
     {"TwoFormsOfOneNameAreOne", "Μαίρη-Μαρία", {"Μαίρη"}},
     {"WholeKnownFormStaysWhole", "Anne Marie", {"Anne Marie"}},

@@ -19,12 +19,14 @@ inline constexpr size_t MaxResultsOfAKind = 8;
 // The name days that text typed in the desktop's search may mean: the
 // calendar names it stands for or starts, in any spelling the index
 // takes, then the contacts whose display name has a word it starts or
-// whose calendar names it means. Only what has a day in the index's span
-// is found.
+// whose calendar names it means. A double given name finds each of its
+// names and the contacts who bear both; a contact with one is found by
+// either. Only what has a day in the index's span is found.
 class NameSearch {
 public:
-    // `contacts` as the login start's cache keeps them; one whose calendar
-    // names are not given is looked up by its given name.
+    // `contacts` as the login start's cache keeps them, a double given
+    // name as a contact for each of its names one after the other; one
+    // whose calendar names are not given is looked up by its given name.
     NameSearch(const NameIndex& index, std::vector<Contact> contacts,
                FormatSettings dateNames = DefaultFormatSettings());
     ~NameSearch();
@@ -42,13 +44,16 @@ private:
     struct KnownContact {
         Contact Person;
         std::string FoldedName;
-        std::vector<std::string> CalendarNames;
+        // The calendar names of each name of the given name: two for a
+        // double given name (Μαρία-Ελένη).
+        std::vector<std::vector<std::string>> CalendarNames;
     };
 
     std::optional<SearchResult> NameResult(const std::string& calendarName, bool exact) const;
     std::optional<SearchResult> ContactResult(const KnownContact& contact, bool exact) const;
     const KnownContact* ContactOf(std::string_view id) const;
     std::string DayText(const NameDay& day, bool withFeast) const;
+    std::vector<NameDay> DaysOf(const KnownContact& contact) const;
 
     const NameIndex& index_;
     Spelling spelling_;
