@@ -3,6 +3,7 @@
 #include "calendar/eventuids.h"
 #include "formats/yearentries.h"
 #include "names/commondays.h"
+#include "names/givennames.h"
 #include "names/nameindex.h"
 
 #include <algorithm>
@@ -55,7 +56,8 @@ std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, c
     const NameIndex fixedDays(FixedLinesOfYear(files.Fixed, AnyLeapYear), files.Names, files.UserNames);
 
     std::set<std::string> uids;
-    const auto add = [&](const Contact& contact, std::string uid, sys_days day, std::string rule) {
+    const auto add = [&](const Contact& contact, const std::string& given, std::string uid, sys_days day,
+                         std::string rule) {
         if (!uids.insert(uid).second)
             return;
         CalendarEvent event;
@@ -63,7 +65,7 @@ std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, c
         event.Day = day;
         event.Rule = std::move(rule);
         event.Summary = "Γιορτή: " + contact.DisplayName;
-        event.Description = contact.GivenName;
+        event.Description = given;
         if (reminder.MinuteOfEveningBefore) {
             event.AlarmMinutesBefore = MinutesADay - *reminder.MinuteOfEveningBefore;
             event.AlarmText = "Αύριο γιορτή: " + contact.DisplayName;
@@ -73,16 +75,20 @@ std::vector<CalendarEvent> ContactEvents(const std::vector<Contact>& contacts, c
     for (const Contact& contact : contacts) {
         if (events.size() > most)
             break;
-        const std::vector<std::string> calendarNames = everyDay.CalendarNamesOf(contact.GivenName);
+        // Each name of a double given name brings its own days.
+        const std::vector<std::string> givenNames = GivenNamesOf(everyDay, contact.GivenName);
         std::set<month_day> recurring;
-        for (const NameDay& day : CommonDays(fixedDays, calendarNames)) {
-            const month_day date = MonthDayOf(day.Day);
-            recurring.insert(date);
-            add(contact, ContactUid(contact, date), FirstDayOf(date, span.First), YearlyRule(date));
+        for (const std::string& given : givenNames) {
+            for (const NameDay& day : CommonDays(fixedDays, everyDay.CalendarNamesOf(given))) {
+                const month_day date = MonthDayOf(day.Day);
+                recurring.insert(date);
+                add(contact, given, ContactUid(contact, date), FirstDayOf(date, span.First), YearlyRule(date));
+            }
         }
-        for (const NameDay& day : CommonDays(everyDay, calendarNames))
-            if (!recurring.contains(MonthDayOf(day.Day)))
-                add(contact, ContactUid(contact, day.Day), day.Day, {});
+        for (const std::string& given : givenNames)
+            for (const NameDay& day : CommonDays(everyDay, everyDay.CalendarNamesOf(given)))
+                if (!recurring.contains(MonthDayOf(day.Day)))
+                    add(contact, given, ContactUid(contact, day.Day), day.Day, {});
     }
     return events;
 }

@@ -21,13 +21,14 @@ NameFiles Files() {
         {April / 21, "Αλεξάνδρα"},
         {November / 25, "Αικατερίνη, Κατερίνα (Αγίας Αικατερίνης)"},
         {January / 17, "Αντώνιος"},
+        {May / 21, "Κωνσταντίνος, Κωνσταντίνα, Ελένη"},
     };
     files.Movable = {*ParseTableLine("0 Αναστάσιος, Αναστασία, Τάσος", 1).Entry,
                      *ParseTableLine("+7 Αντώνιος", 2).Entry};
     files.Names = {{"Αικατερίνη", "Αικατερίνη"}, {"Κατερίνα", "Αικατερίνη"}, {"Αναστάσιος", "Αναστάσιος"},
                    {"Τάσος", "Αναστάσιος"},     {"Κασσιανός", "Κασσιανός"},   {"Αλέξανδρος", "Αλέξανδρος"},
                    {"Αλεξάνδρα", "Αλεξάνδρα"},   {"Alex", "Αλέξανδρος"},       {"Alex", "Αλεξάνδρα"},
-                   {"Αντώνιος", "Αντώνιος"}};
+                   {"Αντώνιος", "Αντώνιος"},     {"Ελένη", "Ελένη"}};
     return files;
 }
 
@@ -52,6 +53,18 @@ TEST(ContactEvents, EveryDayOfEveryNameTheGivenNameCanMean) {
         {"a form for two names: only the day of both", {"Alex B.", "Alex"}, {{sys_days(2027y / August / 30), true}}},
         {"no name day", {"Kevin S.", "Kevin"}, {}},
         {"no given name", {"Γεωργίου", ""}, {}},
+        {"a double name: the days of each name", {"Κ. Π.", "Κατερίνα-Αλεξάνδρα"},
+         {{sys_days(2027y / November / 25), true}, {sys_days(2027y / August / 30), true},
+          {sys_days(2027y / April / 21), true}}},
+        {"a double name in Latin letters, fixed and movable", {"Α. Κ.", "Anastasia Katerina"},
+         {{sys_days(2027y / November / 25), true}, {sys_days(2027y / May / 2), false},
+          {sys_days(2028y / April / 16), false}}},
+        {"a double name with an en dash", {"Α. Κ.", "Αντώνιος – Κασσιανός"},
+         {{sys_days(2027y / January / 17), true}, {sys_days(2028y / February / 29), true},
+          {sys_days(2027y / May / 9), false}, {sys_days(2028y / April / 23), false}}},
+        {"both names on one day: one event", {"Ε. Κ.", "Ελένη-Κωνσταντίνα"}, {{sys_days(2027y / May / 21), true}}},
+        {"a name and a surname", {"Κατερίνα Α.", "Κατερίνα Αντωνίου"}, {}},
+        {"a word that is no name", {"Kevin K.", "Kevin-Katerina"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -64,6 +77,15 @@ TEST(ContactEvents, EveryDayOfEveryNameTheGivenNameCanMean) {
             EXPECT_FALSE(events[i].RecurrenceOf);
         }
     }
+}
+
+TEST(ContactEvents, EachNameOfADoubleNameDescribesItsOwnDays) {
+    const std::vector<CalendarEvent> events =
+        ContactEvents({{"Κ. Π.", "Κατερίνα-Alex"}, {"Τάσος Δ.", "Τάσος"}}, Files(), {year(2027), 1}, Reminder{});
+    std::vector<std::string> descriptions;
+    for (const CalendarEvent& event : events)
+        descriptions.push_back(event.Description);
+    EXPECT_EQ(descriptions, (std::vector<std::string>{"Κατερίνα", "Alex", "Τάσος"}));
 }
 
 TEST(ContactEvents, RuleAndIdentityOfEachKind) {

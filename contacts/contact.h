@@ -17,7 +17,9 @@ struct Contact {
     // The calendar names the given name can mean, as the name index writes
     // them: filled in by talvani-contacts for the cache, where the login
     // start finds them without the index. Empty when it finds none, and in
-    // a contact just read from a source.
+    // a contact just read from a source. A double given name (Μαρία-Ελένη)
+    // is cached as one contact for each of its names, each with that
+    // name's calendar names.
     std::vector<std::string> CalendarNames = {};
 
     bool operator==(const Contact&) const = default;

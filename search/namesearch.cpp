@@ -2,6 +2,7 @@
 
 #include "names/commondays.h"
 #include "formats/daylines.h"
+#include "names/givennames.h"
 #include "formats/linefeast.h"
 #include "base/trimmed.h"
 #include "platform/core/weekdaydate.h"
@@ -18,9 +19,22 @@ constexpr std::string_view ContactPrefix = "contact:";
 // Between the date and the feast of a description.
 constexpr std::string_view Separator = " \u00B7 ";
 
-bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+using Names = std::vector<std::string>;
+
+bool Shares(const Names& a, const Names& b) {
     return std::any_of(a.begin(), a.end(),
                        [&](const std::string& name) { return std::find(b.begin(), b.end(), name) != b.end(); });
+}
+
+bool Shares(const std::vector<Names>& names, const Names& other) {
+    return std::any_of(names.begin(), names.end(), [&](const Names& each) { return Shares(each, other); });
+}
+
+// Whether every name of the query, one or the two of a double name, is one
+// of the contact's.
+bool HasEach(const std::vector<Names>& contactNames, const std::vector<Names>& queryNames) {
+    return !queryNames.empty() && std::all_of(queryNames.begin(), queryNames.end(),
+                                              [&](const Names& each) { return Shares(contactNames, each); });
 }
 
 // Whether a word of the name starts with the text: at its start or after a blank.
@@ -65,13 +79,28 @@ NameSearch::NameSearch(const NameIndex& index, std::vector<Contact> contacts, Fo
     dayNames_[0] = NamesOfDay(index_, days.Today);
     dayNames_[1] = NamesOfDay(index_, days.Tomorrow);
     for (Contact& contact : contacts) {
-        std::vector<std::string> calendarNames = contact.CalendarNames.empty()
-                                                     ? index_.CalendarNamesOf(contact.GivenName)
-                                                     : contact.CalendarNames;
+        KnownContact* last = contacts_.empty() ? nullptr : &contacts_.back();
+        if (last && last->Person.DisplayName == contact.DisplayName && last->Person.GivenName == contact.GivenName) {
+            if (std::find(last->CalendarNames.begin(), last->CalendarNames.end(), contact.CalendarNames) ==
+                last->CalendarNames.end())
+                last->CalendarNames.push_back(std::move(contact.CalendarNames));
+            continue;
+        }
+        std::vector<Names> calendarNames;
+        if (contact.CalendarNames.empty())
+            for (const std::string& given : GivenNamesOf(index_, contact.GivenName))
+                calendarNames.push_back(index_.CalendarNamesOf(given));
+        else
+            calendarNames.push_back(contact.CalendarNames);
         std::string folded = spelling_.Folded(contact.DisplayName);
-        const std::vector<NameDay> common = CommonDays(index_, calendarNames);
-        contacts_.push_back({std::move(contact), std::move(folded), std::move(calendarNames),
-                             {CelebratedOn(common, days.Today.Day), CelebratedOn(common, days.Tomorrow.Day)}});
+        contacts_.push_back({std::move(contact), std::move(folded), std::move(calendarNames)});
+    }
+    // Once the lines of each contact are together: a double name counts on
+    // the days of either name.
+    for (KnownContact& contact : contacts_) {
+        const std::vector<NameDay> ofContact = DaysOf(contact);
+        contact.OnDay[0] = CelebratedOn(ofContact, days.Today.Day);
+        contact.OnDay[1] = CelebratedOn(ofContact, days.Tomorrow.Day);
     }
 }
 
@@ -91,8 +120,18 @@ std::optional<SearchResult> NameSearch::NameResult(const std::string& calendarNa
     return SearchResult{std::string(NamePrefix) + calendarName, calendarName, DayText(days.front(), true), exact};
 }
 
+std::vector<NameDay> NameSearch::DaysOf(const KnownContact& contact) const {
+    std::vector<NameDay> days;
+    for (const Names& names : contact.CalendarNames) {
+        const std::vector<NameDay> ofName = CommonDays(index_, names);
+        days.insert(days.end(), ofName.begin(), ofName.end());
+    }
+    std::stable_sort(days.begin(), days.end(), [](const NameDay& a, const NameDay& b) { return a.Day < b.Day; });
+    return days;
+}
+
 std::optional<SearchResult> NameSearch::ContactResult(const KnownContact& contact, bool exact) const {
-    const std::vector<NameDay> days = CommonDays(index_, contact.CalendarNames);
+    const std::vector<NameDay> days = DaysOf(contact);
     if (days.empty())
         return std::nullopt;
     return SearchResult{std::string(ContactPrefix) + contact.Person.DisplayName, contact.Person.DisplayName,
@@ -126,10 +165,20 @@ std::vector<SearchResult> NameSearch::Find(const std::vector<std::string>& terms
     const std::optional<std::string> query = QueryOf(terms);
     if (!query)
         return {};
-    const std::vector<std::string> meant = index_.CalendarNamesOf(*query);
-    const std::vector<std::string> started = index_.CalendarNamesStartingWith(*query, MaxResultsOfAKind);
-    std::vector<SearchResult> results;
+    // A double name means each of its names.
+    std::vector<Names> meantEach;
+    Names meant;
+    for (const std::string& given : GivenNamesOf(index_, *query)) {
+        meantEach.push_back(index_.CalendarNamesOf(given));
+        meant.insert(meant.end(), meantEach.back().begin(), meantEach.back().end());
+    }
+    const Names started = index_.CalendarNamesStartingWith(*query, MaxResultsOfAKind);
+    Names named = meantEach.size() > 1 ? meant : Names();
     for (const std::string& name : started)
+        if (std::find(named.begin(), named.end(), name) == named.end())
+            named.push_back(name);
+    std::vector<SearchResult> results;
+    for (const std::string& name : named)
         if (auto result = NameResult(name, std::find(meant.begin(), meant.end(), name) != meant.end()))
             results.push_back(std::move(*result));
 
@@ -139,7 +188,7 @@ std::vector<SearchResult> NameSearch::Find(const std::vector<std::string>& terms
     for (const KnownContact& contact : contacts_) {
         if (exactContacts.size() + otherContacts.size() >= MaxResultsOfAKind)
             break;
-        const bool exact = contact.FoldedName == folded || Shares(contact.CalendarNames, meant);
+        const bool exact = contact.FoldedName == folded || HasEach(contact.CalendarNames, meantEach);
         if (!exact && !WordStartsWith(contact.FoldedName, folded) && !Shares(contact.CalendarNames, started))
             continue;
         if (auto result = ContactResult(contact, exact))
@@ -180,7 +229,7 @@ std::optional<ComingDates> NameSearch::DatesOf(std::string_view id) const {
         days = index_.DatesOf(dates.Title);
     } else if (const KnownContact* contact = ContactOf(id)) {
         dates.Title = contact->Person.DisplayName;
-        days = CommonDays(index_, contact->CalendarNames);
+        days = DaysOf(*contact);
     }
     if (days.empty())
         return std::nullopt;

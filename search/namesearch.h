@@ -38,13 +38,16 @@ struct DayWordDays {
 // The name days that text typed in the desktop's search may mean: the
 // calendar names it stands for or starts, in any spelling the index
 // takes, then the contacts whose display name has a word it starts or
-// whose calendar names it means. Only what has a day in the index's span
-// is found. A day word (daywords.h) finds that day's names, in the order
-// of its lines, and the contacts who celebrate then.
+// whose calendar names it means. A double given name finds each of its
+// names and the contacts who bear both; a contact with one is found by
+// either. Only what has a day in the index's span is found. A day word
+// (daywords.h) finds that day's names, in the order of its lines, and the
+// contacts who celebrate then.
 class NameSearch {
 public:
-    // `contacts` as the login start's cache keeps them; one whose calendar
-    // names are not given is looked up by its given name.
+    // `contacts` as the login start's cache keeps them, a double given
+    // name as a contact for each of its names one after the other; one
+    // whose calendar names are not given is looked up by its given name.
     NameSearch(const NameIndex& index, std::vector<Contact> contacts,
                FormatSettings dateNames = DefaultFormatSettings(), const DayWordDays& days = {});
     ~NameSearch();
@@ -62,7 +65,9 @@ private:
     struct KnownContact {
         Contact Person;
         std::string FoldedName;
-        std::vector<std::string> CalendarNames;
+        // The calendar names of each name of the given name: two for a
+        // double given name (Μαρία-Ελένη).
+        std::vector<std::vector<std::string>> CalendarNames;
         bool OnDay[2] = {false, false};  // celebrates today, tomorrow
     };
 
@@ -71,6 +76,7 @@ private:
     const KnownContact* ContactOf(std::string_view id) const;
     std::string DayText(const NameDay& day, bool withFeast) const;
     void AddDayResults(const DayWordMatch& word, std::vector<SearchResult>& results) const;
+    std::vector<NameDay> DaysOf(const KnownContact& contact) const;
 
     const NameIndex& index_;
     Spelling spelling_;

@@ -144,6 +144,48 @@ TEST(NameSearch, DatesOfAResultInDateOrder) {
     EXPECT_EQ(contact->Lines, std::vector<std::string>{"Πέμπτη 25 Νοεμβρίου · Αγίας Αικατερίνης"});
 }
 
+// A double given name: cached as a contact for each of its names, or with
+// no calendar names given.
+const std::vector<Contact> DoubleNameContacts = {
+    {"Κατερίνα Παπαδοπούλου", "Κατερίνα", {"Αικατερίνη"}},
+    {"Νίνα Λ.", "Φωτεινή-Αικατερίνη", {"Φωτεινή"}},
+    {"Νίνα Λ.", "Φωτεινή-Αικατερίνη", {"Αικατερίνη"}},
+    {"Γ. Κατσαρός", "Γιώργος Φώτης", {}},
+};
+
+const NameSearch& DoubleNameSearch() {
+    static const NameSearch search(Index(), DoubleNameContacts,
+                                   FormatSettings::FromLocale(QLocale(QStringLiteral("el_GR"))));
+    return search;
+}
+
+const FindCase DoubleNameCases[] = {
+    {"FirstName", {"Φωτεινή"}, {"name:Φωτεινή", "contact:Νίνα Λ."}},
+    {"SecondName", {"Κατερίνα"}, {"name:Αικατερίνη", "contact:Κατερίνα Παπαδοπούλου", "contact:Νίνα Λ."}},
+    {"Whole", {"Φωτεινή-Αικατερίνη"}, {"name:Φωτεινή", "name:Αικατερίνη", "contact:Νίνα Λ."}},
+    {"WholeInTwoTerms", {"Fotini", "Katerina"}, {"name:Φωτεινή", "name:Αικατερίνη", "contact:Νίνα Λ."}},
+    {"WholeWithAnEnDash", {"Φωτεινή – Κατερίνα"}, {"name:Φωτεινή", "name:Αικατερίνη", "contact:Νίνα Λ."}},
+    {"NotCached", {"Γιώργος Φώτης"}, {"name:Γεώργιος", "name:Φώτιος", "contact:Γ. Κατσαρός"}},
+    {"OneNameOfTheNotCached", {"Φώτης"}, {"name:Φώτιος", "contact:Γ. Κατσαρός"}},
+    {"NameAndSurname", {"Φωτεινή Παπαδοπούλου"}, {}},
+    {"NoNameFirst", {"Zbigniew-Katerina"}, {}},
+};
+
+TEST(NameSearch, FindsADoubleNameByEachNameAndByItsWhole) {
+    for (const FindCase& c : DoubleNameCases)
+        EXPECT_EQ(IdsOf(DoubleNameSearch().Find(c.terms)), c.ids) << c.name;
+}
+
+TEST(NameSearch, DaysOfADoubleNameAreThoseOfEachName) {
+    const std::optional<SearchResult> result = DoubleNameSearch().ResultOf("contact:Νίνα Λ.");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Description, "Τετάρτη 6 Ιανουαρίου");
+    const std::optional<ComingDates> dates = DoubleNameSearch().DatesOf("contact:Νίνα Λ.");
+    ASSERT_TRUE(dates);
+    EXPECT_EQ(dates->Lines, (std::vector<std::string>{"Τετάρτη 6 Ιανουαρίου", "Παρασκευή 26 Φεβρουαρίου · Αγίας Φωτεινής",
+                                                      "Πέμπτη 25 Νοεμβρίου · Αγίας Αικατερίνης"}));
+}
+
 TEST(NameSearch, AtMostEightOfAKind) {
     std::vector<Contact> many;
     many.reserve(20);

@@ -8,6 +8,7 @@
 #include "base/commandline.h"
 #include "base/exitstatus.h"
 #include "base/printable.h"
+#include "names/givennames.h"
 #include "names/namedata.h"
 #include "base/userfolders.h"
 #include "names/nameindex.h"
@@ -40,6 +41,18 @@ int Print(const ContactRead& read) {
     return read.Complete ? ExitDone : ExitInPart;
 }
 
+// The contacts with the calendar names of their given names: one with a
+// double given name (Μαρία-Ελένη) once for each of its names, so that the
+// login start, which has no index, greets on the days of each.
+std::vector<Contact> WithCalendarNames(const std::vector<Contact>& contacts, const NameIndex& index) {
+    std::vector<Contact> named;
+    named.reserve(contacts.size());
+    for (const Contact& contact : contacts)
+        for (const std::string& given : GivenNamesOf(index, contact.GivenName))
+            named.push_back({contact.DisplayName, contact.GivenName, index.CalendarNamesOf(given)});
+    return named;
+}
+
 int UpdateCache(const char* argv0) {
     const ContactCacheLock lock(SayLine);
     if (lock.Result() == ContactCacheLock::Outcome::Failed)
@@ -58,8 +71,7 @@ int UpdateCache(const char* argv0) {
         for (const std::string& message : data.Messages)
             Say(message);
         const NameIndex index(data.Lines, data.Names, data.UserNames);
-        for (Contact& contact : read.Contacts)
-            contact.CalendarNames = index.CalendarNamesOf(contact.GivenName);
+        read.Contacts = WithCalendarNames(read.Contacts, index);
     }
     if (!WriteContactCache(read.Contacts, SayLine))
         return ExitFileUnusable;

@@ -1,9 +1,9 @@
 """talvani-contacts as a user and the login start run it, installed with
-the shipped data: names and file names that hold terminal controls, two
-updates of the cache at once, and an update ended by a signal while it
-writes the cache. Run inside private-session hung, whose address book
-takes its names on the bus and never answers: a source that holds an
-update for as long as its limit.
+the shipped data: names and file names that hold terminal controls,
+double given names in the cache, two updates of the cache at once, and
+an update ended by a signal while it writes the cache. Run inside
+private-session hung, whose address book takes its names on the bus and
+never answers: a source that holds an update for as long as its limit.
 
 Usage: program_test.py PROGRAM DATA_DIR"""
 
@@ -112,6 +112,30 @@ class Escapes(Installed):
                 self.assertIn(b"missing" + shown + b".vcf: error:", err)
         _, out, _ = self.run_program()
         self.assertEqual(out.decode(), "Γιώργος [31m\tΓιώργος ]0 title 31m\n")
+
+
+class DoubleNames(Installed):
+    """A contact with a double given name is cached once for each of its
+    names, with that name's calendar names; a surname after a name, or a
+    word that is no name, brings none."""
+
+    CASES = (
+        ("hyphen", "Μαρία-Ελένη", ["Μαρία-Ελένη\tΜαρία Π.\tΜαρία", "Μαρία-Ελένη\tΜαρία Π.\tΕλένη"]),
+        ("Latin letters", "Maria Eleni", ["Maria Eleni\tΜαρία Π.\tΜαρία", "Maria Eleni\tΜαρία Π.\tΕλένη"]),
+        ("en dash", "Άννα – Μαρία", ["Άννα – Μαρία\tΜαρία Π.\tΆννα", "Άννα – Μαρία\tΜαρία Π.\tΜαρία"]),
+        ("one name", "Ελένη", ["Ελένη\tΜαρία Π.\tΕλένη"]),
+        ("genitive surname", "Μαρία Παπαδοπούλου", ["Μαρία Παπαδοπούλου\tΜαρία Π."]),
+        ("no name", "Kevin-Maria", ["Kevin-Maria\tΜαρία Π."]),
+    )
+
+    def test_a_contact_for_each_name(self):
+        for name, given, lines in self.CASES:
+            with self.subTest(name):
+                card = self.vcards(b"one.vcf", [f"N:Π.;{given};;;\r\nFN:Μαρία Π.\r\n".encode()])
+                self.sources(os.fsdecode(card))
+                status, out, err = self.run_program("--update-cache")
+                self.assertEqual((status, out, err), (0, b"", b""))
+                self.assertEqual(self.cache_bytes().decode(), "".join(line + "\n" for line in lines))
 
 
 class Lock(Installed):

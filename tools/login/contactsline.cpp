@@ -72,9 +72,17 @@ std::unordered_set<std::string> NamesOfDay(std::string_view file, std::string_vi
 
 std::string ContactsLineText(const std::vector<Contact>& contacts, const std::unordered_set<std::string>& dayNames) {
     std::vector<const std::string*> names;
+    const Contact* shown = nullptr;
     for (const Contact& contact : contacts) {
-        if (Celebrates(contact, dayNames))
-            names.push_back(&contact.DisplayName);
+        if (!Celebrates(contact, dayNames))
+            continue;
+        // Both names of a double given name on the day: its contacts, one
+        // after the other, alike but for their calendar names.
+        if (shown && shown->DisplayName == contact.DisplayName && shown->GivenName == contact.GivenName &&
+            shown->CalendarNames != contact.CalendarNames)
+            continue;
+        names.push_back(&contact.DisplayName);
+        shown = &contact;
     }
     if (names.empty())
         return {};

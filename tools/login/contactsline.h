@@ -24,8 +24,10 @@ bool Celebrates(const Contact& contact, const std::unordered_set<std::string>& d
 
 // The text of the day's contacts line, after its date: "★ " and the display
 // names, joined by ", ", of the contacts who celebrate among dayNames; empty
-// when none does. Longer than the notice shows (MaxNameChars), the text
-// ends at a comma with "…".
+// when none does. A double given name, which the cache keeps as a contact
+// for each of its names one after the other, is named once on a day of
+// both. Longer than the notice shows (MaxNameChars), the text ends at a
+// comma with "…".
 std::string ContactsLineText(const std::vector<Contact>& contacts, const std::unordered_set<std::string>& dayNames);
 
 // The contacts lines of first and of the day after, each dated, for the

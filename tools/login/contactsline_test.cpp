@@ -31,6 +31,9 @@ TEST(NamesOfDay, TheWordsBeforeTheParenthesisOfEachLineOfTheDay) {
 
 TEST(ContactsLineText, WhoCelebratesOnTheDay) {
     const std::unordered_set<std::string> both = {"Αλεξάνδρα", "Αλέξανδρος", "Γεώργιος"};
+    // As the cache keeps a double given name: a contact for each of its names.
+    const std::vector<Contact> MariaEleni = {{"Μαρία Π.", "Μαρία-Ελένη", {"Μαρία"}},
+                                             {"Μαρία Π.", "Μαρία-Ελένη", {"Ελένη"}}};
     struct Case {
         const char* Name;
         std::vector<Contact> Contacts;
@@ -49,6 +52,16 @@ TEST(ContactsLineText, WhoCelebratesOnTheDay) {
         {"a given name with no calendar name", {{"Kevin S.", "Kevin", {}}}, both, ""},
         {"a surname alone", {{"Γεωργίου", "", {}}}, both, ""},
         {"no one on the day", {{"Γιώργος Π.", "Γιώργος", {"Γεώργιος"}}}, {"Σάββας"}, ""},
+        {"a double name on the day of its first name", MariaEleni, {"Μαρία"}, "★ Μαρία Π."},
+        {"a double name on the day of its second name", MariaEleni, {"Ελένη", "Λένα"}, "★ Μαρία Π."},
+        {"a double name on a day of both, once", MariaEleni, {"Μαρία", "Ελένη"}, "★ Μαρία Π."},
+        {"a double name among others, once",
+         {{"Ελένη Κ.", "Ελένη", {"Ελένη"}}, MariaEleni[0], MariaEleni[1], {"Έλλη Σ.", "Έλλη", {"Ελένη"}}},
+         {"Μαρία", "Ελένη"},
+         "★ Ελένη Κ., Μαρία Π., Έλλη Σ."},
+        {"two people of one display name", {{"Νίκος", "Νίκος", {"Νικόλαος"}}, {"Νίκος", "Νικόλας", {"Νικόλαος"}}},
+         {"Νικόλαος"}, "★ Νίκος, Νίκος"},
+        {"a double name on neither day", MariaEleni, {"Άννα"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

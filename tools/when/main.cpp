@@ -4,6 +4,7 @@
 #include "formats/joining.h"
 #include "formats/movabletable.h"
 #include "names/commondays.h"
+#include "names/givennames.h"
 #include "names/namedata.h"
 #include "base/userfolders.h"
 #include "names/nameindex.h"
@@ -24,36 +25,47 @@ using namespace std::chrono;
 
 namespace {
 
-// The lines for one name; empty after saying why when it brings no day.
-std::string LinesOf(const NameIndex& index, const std::string& name, year_month_day first) {
-    if (Utf8Scan(Utf8Accept, name) != Utf8Accept) {
-        Say(NotUtf8Message(name));
-        return {};
-    }
+// The lines for one given name; false after saying why when it brings no day.
+bool AddLinesOf(const NameIndex& index, const std::string& name, year_month_day first, std::string& lines) {
     const std::vector<std::string> calendarNames = index.CalendarNamesOf(name);
     if (calendarNames.empty()) {
         Say(UnknownNameMessage(name, index.NearestCalendarNames(name)));
-        return {};
+        return false;
     }
     const std::vector<NameDay> days = index.NameDaysOf(name);
     if (days.empty())
         Say(NoDayInSpanMessage(name, calendarNames, first));
-    std::string lines;
     for (const NameDay& day : days)
         lines += WhenLine(day) + '\n';
-    return lines;
+    return !days.empty();
+}
+
+// The lines for a name as given, a double name's for each of its names;
+// false when some name brings no day.
+bool AddLines(const NameIndex& index, const std::string& name, year_month_day first, std::string& lines) {
+    if (Utf8Scan(Utf8Accept, name) != Utf8Accept) {
+        Say(NotUtf8Message(name));
+        return false;
+    }
+    bool found = true;
+    for (const std::string& given : GivenNamesOf(index, name))
+        found = AddLinesOf(index, given, first, lines) && found;
+    return found;
 }
 
 // The lines for the user's contacts, read from their sources now: the
-// cache may be older than what the user has just fixed.
+// cache may be older than what the user has just fixed. A contact with a
+// double name has a line for each of its names.
 std::string ContactLines(const NameIndex& index, int& status) {
     std::string lines;
     for (const Contact& contact : ReadContacts(SayLine).Contacts) {
-        const std::vector<std::string> calendarNames = index.CalendarNamesOf(contact.GivenName);
-        const std::optional<sys_days> next = NextCommonDay(index, calendarNames);
-        if (!next)
-            status = ExitInPart;
-        lines += ContactLine(contact, calendarNames, next) + '\n';
+        for (const std::string& given : GivenNamesOf(index, contact.GivenName)) {
+            const std::vector<std::string> calendarNames = index.CalendarNamesOf(given);
+            const std::optional<sys_days> next = NextCommonDay(index, calendarNames);
+            if (!next)
+                status = ExitInPart;
+            lines += ContactLine(contact, calendarNames, next) + '\n';
+        }
     }
     return lines;
 }
@@ -101,12 +113,9 @@ int When(const char* argv0, const WhenCommand& command) {
     std::string lines;
     if (command.Contacts)
         lines = ContactLines(index, status);
-    for (const std::string& name : command.Names) {
-        const std::string ofName = LinesOf(index, name, first);
-        if (ofName.empty())
+    for (const std::string& name : command.Names)
+        if (!AddLines(index, name, first, lines))
             status = ExitInPart;
-        lines += ofName;
-    }
     return WriteStandardOutput(lines) ? status : ExitFileUnusable;
 }
 

@@ -83,6 +83,30 @@ long=$(printf '%10000s' '' | tr ' ' 'a')
 run 1 --from 2027-01-01 "$long"
 has_line err "talvani-when: no name day known for 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…'"
 
+# Double given names: the days of each name, each name's in turn; a
+# surname after a name, or a word that is no name, brings no day.
+# name|status|the dates printed
+while IFS='|' read -r name status dates; do
+    run "$status" --from 2027-01-01 "$name"
+    [ "$(cut -c1-10 "$scratch/out" | tr '\n' ' ')" = "$dates" ] ||
+        fail "$name: dates '$(cut -c1-10 "$scratch/out" | tr '\n' ' ')', expected '$dates'"
+done <<'EOF'
+Μαρία-Ελένη|0|2027-04-01 2027-08-15 2027-11-21 2027-05-21 
+Maria Eleni|0|2027-04-01 2027-08-15 2027-11-21 2027-05-21 
+Μαρία – Ελένη|0|2027-04-01 2027-08-15 2027-11-21 2027-05-21 
+Άννα-Μαρία|0|2027-07-25 2027-12-09 2027-04-01 2027-08-15 2027-11-21 
+Γεώργιος-Ιωάννης|0|2027-05-03 2027-11-03 2027-01-07 2027-03-30 2027-05-27 2027-11-12 
+Ελένη-Κωνσταντίνα|0|2027-05-21 2027-05-21 
+Μαρία Παπαδοπούλου|1|
+Maria Georgiou|1|
+Kevin-Maria|1|
+EOF
+run 0 --from 2027-01-01 Άννα-Μαρία
+has_line out "2027-07-25  Κυριακή 25 Ιουλίου  Άννα, Αννούλα (Κοίμηση της Αγίας Άννης)"
+has_line out "2027-08-15  Κυριακή 15 Αυγούστου  Μαρία, Μαίρη, Μάριος, Δέσποινα"
+run 1 --from 2027-01-01 "Μαρία Παπαδοπούλου"
+has_line err "talvani-when: no name day known for 'Μαρία Παπαδοπούλου'"
+
 # Bad arguments: a message and the hint to --help, status 2, nothing printed.
 for args in "--from 2027-02-30 katerina" "--from katerina" "--to katerina" ""; do
     # shellcheck disable=SC2086
@@ -188,6 +212,10 @@ run 1 --from 2027-01-01 --contacts
 has_line out "Γιώργος Π. (Γιώργος): Γεώργιος, next 2027-05-03"
 has_line out "Alex B. (Alex): Αλεξάνδρα or Αλέξανδρος, next 2027-08-30"
 has_line out "Kevin S. (Kevin): no name day found"
+printf 'BEGIN:VCARD\nFN:Μαρία Π.\nN:Π.;Μαρία-Ελένη;;;\nEND:VCARD\n' >>"$scratch/cards.vcf"
+run 1 --from 2027-01-01 --contacts
+has_line out "Μαρία Π. (Μαρία-Ελένη): Μαρία, next 2027-04-01"
+has_line out "Μαρία Π. (Μαρία-Ελένη): Ελένη, next 2027-05-21"
 mkdir -p "$user"
 printf 'Kevin\tΚήρυκος\n' >"$user/names.dat"
 run 0 --from 2027-01-01 --contacts
