@@ -1,5 +1,6 @@
 #include "formats/movabletable.h"
 #include "names/namedata.h"
+#include "names/givennames.h"
 #include "names/nameindex.h"
 
 #include <algorithm>
@@ -117,12 +118,22 @@ TEST(ShippedQueries, RowsAreWellFormed) {
     }
 }
 
+// As talvani-when looks a query up: each name of a double name on its own.
+std::vector<std::string> CalendarNamesOfQuery(std::string_view text) {
+    std::vector<std::string> found;
+    for (const std::string& given : GivenNamesOf(ShippedIndex(), text))
+        for (std::string& name : ShippedIndex().CalendarNamesOf(given))
+            if (std::find(found.begin(), found.end(), name) == found.end())
+                found.push_back(std::move(name));
+    return found;
+}
+
 // Prints the tally of each group, "right of total", for tests/shipped/tally.
 TEST(ShippedQueries, FindTheirCalendarNames) {
     std::map<std::string, std::pair<int, int>> tally;
     std::ostringstream stillPending;
     for (const Query& query : Queries()) {
-        const std::vector<std::string> found = ShippedIndex().CalendarNamesOf(query.text);
+        const std::vector<std::string> found = CalendarNamesOfQuery(query.text);
         const bool right = FindsWhatItShould(query, found);
         auto& [rightCount, total] = tally[query.group];
         rightCount += right ? 1 : 0;
