@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/commonness.h"
 #include "formats/namestable.h"
 #include "names/spelling.h"
 #include "names/twelvemonths.h"
@@ -51,7 +52,11 @@ public:
     // For a form that finds nothing: the calendar names with days in the
     // span whose forms sound nearest to it, at most `count`, nearest
     // first; none where nothing is near. Only a suggestion, never a match.
+    // Those whose sounds the form most plainly starts come first (Chris:
+    // Χρήστος), then, by `commonness`, the names more widely held.
     std::vector<std::string> NearestCalendarNames(std::string_view form, size_t count = 3) const;
+    std::vector<std::string> NearestCalendarNames(std::string_view form, const Commonness& commonness,
+                                                  size_t count = 3) const;
     // For text typed so far: the calendar names with days in the span that
     // a form starting with it may stand for, at most `count`: text in
     // Latin letters also by how it sounds, Greek only as written. The names the text itself means come first, then

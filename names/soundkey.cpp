@@ -125,7 +125,40 @@ private:
     std::string key_;
 };
 
+// Where h follows one of these it is part of a digraph (θ, χ, φ), not η.
+bool TakesH(char c) {
+    return c == 't' || c == 'c' || c == 'p' || c == 'k';
+}
+
+// Where u follows one of these it is part of ου, αυ or ευ, not υ.
+bool TakesU(char c) {
+    return c == 'o' || c == 'a' || c == 'e';
+}
+
 }  // namespace
+
+std::string SoundKeyByLook(std::string_view latin) {
+    std::string read;
+    bool looks = false;
+    for (size_t i = 0; i < latin.size(); ++i) {
+        const char c = latin[i];
+        const char before = i > 0 ? latin[i - 1] : '\0';
+        if (c == '8')
+            read += "th";
+        else if (c == '3')
+            read += "ks";
+        else if (c == 'h' && !TakesH(before))
+            read += 'i';
+        else if (c == 'u' && !TakesU(before))
+            read += 'i';
+        else {
+            read += c;
+            continue;
+        }
+        looks = true;
+    }
+    return looks ? SoundKey(read) : std::string();
+}
 
 std::string SoundKey(std::string_view latin) {
     if (latin.empty() || !std::all_of(latin.begin(), latin.end(), [](char c) { return c >= 'a' && c <= 'z'; }))

@@ -15,4 +15,11 @@ namespace talvani {
 // sound written three times over (kkk, eieiei).
 std::string SoundKey(std::string_view latin);
 
+// The key of a name typed by how its Greek letters look rather than sound:
+// h for η, u for υ, 8 for θ, 3 for ξ (dhmhtrhs, eirhnh, 8anasis, ale3is).
+// The digraphs of the spellings by sound keep their meaning (th, ch, ph,
+// kh; ou, au, eu). Empty as SoundKey's is, and for text with none of these
+// letters, whose key by look is its key by sound.
+std::string SoundKeyByLook(std::string_view latin);
+
 }  // namespace talvani

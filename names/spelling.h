@@ -28,6 +28,9 @@ public:
     // The sound key (names/soundkey.h) of a folded form, its Greek letters
     // taken into Latin first; empty when it holds other letters or signs.
     std::string SoundKeyOf(std::string_view folded) const;
+    // The key by look (names/soundkey.h) of a folded form typed in Latin
+    // letters; empty for any other, and where it is the key by sound.
+    std::string LookKeyOf(std::string_view folded) const;
 
 private:
     std::unique_ptr<icu::Transliterator> withoutAccents_;

@@ -1,4 +1,6 @@
 #include "contacts/contactsources.h"
+#include "formats/commonness.h"
+#include "formats/datafiles.h"
 #include "formats/movabletable.h"
 #include "names/commondays.h"
 #include "names/namedata.h"
@@ -15,24 +17,42 @@
 #include "base/installation.h"
 #include "base/today.h"
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace talvani;
 
 using namespace std::chrono;
 
 namespace {
 
-// The lines for one name; empty after saying why when it brings no day.
-std::string LinesOf(const NameIndex& index, const std::string& name, year_month_day first) {
+// The lines for one name; empty after saying why when it brings no day. A
+// form of several names says so, and gives the days of each in turn,
+// commonest name first, so that each stands under its own name.
+std::string LinesOf(const NameIndex& index, const Commonness& commonness, const std::string& name,
+                    year_month_day first) {
     if (Utf8Scan(Utf8Accept, name) != Utf8Accept) {
         Say(NotUtf8Message(name));
         return {};
     }
-    const std::vector<std::string> calendarNames = index.CalendarNamesOf(name);
+    std::vector<std::string> calendarNames = index.CalendarNamesOf(name);
     if (calendarNames.empty()) {
-        Say(UnknownNameMessage(name, index.NearestCalendarNames(name)));
+        Say(UnknownNameMessage(name, index.NearestCalendarNames(name, commonness)));
         return {};
     }
-    const std::vector<NameDay> days = index.NameDaysOf(name);
+    std::stable_sort(calendarNames.begin(), calendarNames.end(), [&](const std::string& a, const std::string& b) {
+        return commonness.RankOf(a) < commonness.RankOf(b);
+    });
+    std::vector<NameDay> days;
+    if (calendarNames.size() == 1) {
+        days = index.NameDaysOf(name);
+    } else {
+        Say(SharedFormMessage(name, calendarNames));
+        for (const std::string& calendarName : calendarNames) {
+            const std::vector<NameDay> ofName = index.DatesOf(calendarName);
+            days.insert(days.end(), ofName.begin(), ofName.end());
+        }
+    }
     if (days.empty())
         Say(NoDayInSpanMessage(name, calendarNames, first));
     std::string lines;
@@ -63,13 +83,15 @@ int When(const char* argv0, const WhenCommand& command) {
     for (const std::string& message : data.Messages)
         Say(message);
     const NameIndex index(data.Lines, data.Names, data.UserNames);
+    const Commonness commonness =
+        ReadCommonness((InstalledDataFolder(argv0) / CommonestListName).string());
 
     int status = ExitDone;
     std::string lines;
     if (command.Contacts)
         lines = ContactLines(index, status);
     for (const std::string& name : command.Names) {
-        const std::string ofName = LinesOf(index, name, first);
+        const std::string ofName = LinesOf(index, commonness, name, first);
         if (ofName.empty())
             status = ExitInPart;
         lines += ofName;
