@@ -144,7 +144,7 @@ std::vector<std::string> NameIndex::CalendarNamesOf(std::string_view form) const
         return found->second;
     // Read by look only when the sounds find nothing, so that no spelling
     // by sound is read as another name (Hristos stays Χρήστος).
-    if (const std::string look = spelling_.LookKeyOf(folded); !look.empty())
+    for (const std::string& look : spelling_.LookKeysOf(folded))
         if (const auto found = byKey_.find(look); found != byKey_.end())
             return found->second;
     return {};
@@ -183,7 +183,9 @@ std::vector<std::string> NameIndex::NearestCalendarNames(std::string_view form, 
     };
     std::unordered_map<std::string, Near> near;
     size_t seen = 0;
-    for (const std::string& key : {spelling_.SoundKeyOf(folded), spelling_.LookKeyOf(folded)}) {
+    std::vector<std::string> keys = spelling_.LookKeysOf(folded);
+    keys.insert(keys.begin(), spelling_.SoundKeyOf(folded));
+    for (const std::string& key : keys) {
         if (key.empty())
             continue;
         const size_t limit = NearnessLimit(key);
@@ -256,7 +258,8 @@ std::vector<std::string> NameIndex::CalendarNamesStartingWith(std::string_view p
     const bool latin = std::all_of(folded.begin(), folded.end(), [](char c) { return (c & 0x80) == 0; });
     if (latin) {
         AddNamesStartingWith(sortedKeys_, byKey_, spelling_.SoundKeyOf(folded), count, found);
-        AddNamesStartingWith(sortedKeys_, byKey_, spelling_.LookKeyOf(folded), count, found);
+        for (const std::string& look : spelling_.LookKeysOf(folded))
+            AddNamesStartingWith(sortedKeys_, byKey_, look, count, found);
     }
     return found;
 }

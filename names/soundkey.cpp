@@ -137,7 +137,11 @@ bool TakesU(char c) {
 
 }  // namespace
 
-std::string SoundKeyByLook(std::string_view latin) {
+namespace {
+
+// The text with the letters typed by look read as the sounds they stand
+// for; empty where there are none.
+std::string ReadByLook(std::string_view latin, bool digraphs) {
     std::string read;
     bool looks = false;
     for (size_t i = 0; i < latin.size(); ++i) {
@@ -147,7 +151,7 @@ std::string SoundKeyByLook(std::string_view latin) {
             read += "th";
         else if (c == '3')
             read += "ks";
-        else if (c == 'h' && !TakesH(before))
+        else if (c == 'h' && !(digraphs && TakesH(before)))
             read += 'i';
         else if (c == 'u' && !TakesU(before))
             read += 'i';
@@ -157,7 +161,21 @@ std::string SoundKeyByLook(std::string_view latin) {
         }
         looks = true;
     }
-    return looks ? SoundKey(read) : std::string();
+    return looks ? read : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> SoundKeysByLook(std::string_view latin) {
+    std::vector<std::string> keys;
+    for (const bool digraphs : {true, false}) {
+        const std::string read = ReadByLook(latin, digraphs);
+        if (read.empty())
+            continue;
+        if (std::string key = SoundKey(read); !key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(std::move(key));
+    }
+    return keys;
 }
 
 std::string SoundKey(std::string_view latin) {

@@ -62,10 +62,10 @@ std::string Spelling::SoundKeyOf(std::string_view folded) const {
     return SoundKey(Utf8(text));
 }
 
-std::string Spelling::LookKeyOf(std::string_view folded) const {
+std::vector<std::string> Spelling::LookKeysOf(std::string_view folded) const {
     // Greek letters have one reading; only Latin ones are typed by look.
     const bool latin = std::all_of(folded.begin(), folded.end(), [](char c) { return (c & 0x80) == 0; });
-    return latin ? SoundKeyByLook(folded) : std::string();
+    return latin ? SoundKeysByLook(folded) : std::vector<std::string>();
 }
 
 }  // namespace talvani
