@@ -212,6 +212,7 @@ std::vector<std::string> NameIndex::NearestCalendarNames(std::string_view form, 
         }
     }
     std::vector<std::pair<Near, const std::string*>> ranked;
+    ranked.reserve(near.size());
     for (const auto& [name, how] : near)
         ranked.emplace_back(how, &name);
     // What the text most plainly starts first, then the commoner name, then

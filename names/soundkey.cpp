@@ -151,10 +151,8 @@ std::string ReadByLook(std::string_view latin, bool digraphs) {
             read += "th";
         else if (c == '3')
             read += "ks";
-        else if (c == 'h' && !(digraphs && TakesH(before)))
-            read += 'i';
-        else if (c == 'u' && !TakesU(before))
-            read += 'i';
+        else if ((c == 'h' && !(digraphs && TakesH(before))) || (c == 'u' && !TakesU(before)))
+            read += 'i';  // η or υ
         else {
             read += c;
             continue;
@@ -166,22 +164,21 @@ std::string ReadByLook(std::string_view latin, bool digraphs) {
 
 }  // namespace
 
-std::vector<std::string> SoundKeysByLook(std::string_view latin) {
-    std::vector<std::string> keys;
-    for (const bool digraphs : {true, false}) {
-        const std::string read = ReadByLook(latin, digraphs);
-        if (read.empty())
-            continue;
-        if (std::string key = SoundKey(read); !key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
-            keys.push_back(std::move(key));
-    }
-    return keys;
-}
-
 std::string SoundKey(std::string_view latin) {
     if (latin.empty() || !std::all_of(latin.begin(), latin.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         return {};
     return KeyWriter(WithoutSilentH(latin)).Key();
+}
+
+std::vector<std::string> SoundKeysByLook(std::string_view latin) {
+    const std::string readings[] = {ReadByLook(latin, true), ReadByLook(latin, false)};
+    std::vector<std::string> keys;
+    for (const std::string& reading : readings) {
+        std::string key = reading.empty() ? std::string() : SoundKey(reading);
+        if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(std::move(key));
+    }
+    return keys;
 }
 
 }  // namespace talvani
