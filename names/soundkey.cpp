@@ -130,6 +130,12 @@ bool TakesH(char c) {
     return c == 't' || c == 'c' || c == 'p' || c == 'k';
 }
 
+// A final h after a or o ends names of other languages (Sarah, Micah,
+// Noah), where no Greek name ends in αη or οη.
+bool EndsAForeignName(std::string_view latin, size_t at) {
+    return at + 1 == latin.size() && at > 0 && (latin[at - 1] == 'a' || latin[at - 1] == 'o');
+}
+
 // Where u follows one of these it is part of ου, αυ or ευ, not υ.
 bool TakesU(char c) {
     return c == 'o' || c == 'a' || c == 'e';
@@ -151,7 +157,8 @@ std::string ReadByLook(std::string_view latin, bool digraphs) {
             read += "th";
         else if (c == '3')
             read += "ks";
-        else if ((c == 'h' && !(digraphs && TakesH(before))) || (c == 'u' && !TakesU(before)))
+        else if ((c == 'h' && !(digraphs && TakesH(before)) && !EndsAForeignName(latin, i)) ||
+                 (c == 'u' && !TakesU(before)))
             read += 'i';  // η or υ
         else {
             read += c;

@@ -164,6 +164,9 @@ const NoKeyCase NoLookKeyCases[] = {
     {"CapitalLetters", "Eirhnh"},
     {"EtaThriceOver", "hhh"},
     {"EtaAndIotaThriceOver", "ihhtas"},
+    // No Greek name ends in αη or οη: these are names of other languages.
+    {"FinalAh", "micah"},
+    {"FinalAhAfterAVowel", "noah"},
 };
 
 TEST(SoundKey, NoKeyByLookWithoutLettersTypedByLook) {

@@ -165,6 +165,11 @@ const MatchCase LatinByLook[] = {
     {"ThStaysTheta", "thanasis", {"Αθανάσιος"}},
     {"PhStaysPhi", "photis", {"Φώτιος"}},
     {"DhStaysDelta", "dhimitris", {"Δημήτριος"}},
+    // A final ah is English, not αη: Micah by look would be Mike.
+    {"MicahIsNoGreekName", "Micah", {}},
+    {"SarahIsNoGreekName", "Sarah", {}},
+    {"FinalEtaAfterOmega", "zwh", {"Ζωή"}},
+    {"FinalEtaAfterEpsilon", "filo8eh", {"Φιλοθέη"}},
 };
 
 const MatchCase MoreInternationalForms[] = {
