@@ -4,6 +4,7 @@
 #include "base/trimmed.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_set>
 
 namespace talvani {
@@ -141,6 +142,11 @@ std::vector<std::string> NameIndex::CalendarNamesOf(std::string_view form) const
         return found->second;
     if (const auto found = byKey_.find(spelling_.SoundKeyOf(folded)); found != byKey_.end())
         return found->second;
+    // Read by look only when the sounds find nothing, so that no spelling
+    // by sound is read as another name (Hristos stays Χρήστος).
+    for (const std::string& look : spelling_.LookKeysOf(folded))
+        if (const auto found = byKey_.find(look); found != byKey_.end())
+            return found->second;
     return {};
 }
 
@@ -159,25 +165,66 @@ std::vector<NameDay> NameIndex::NameDaysOf(std::string_view form) const {
 }
 
 std::vector<std::string> NameIndex::NearestCalendarNames(std::string_view form, size_t count) const {
+    return NearestCalendarNames(form, Commonness(), count);
+}
+
+std::vector<std::string> NameIndex::NearestCalendarNames(std::string_view form, const Commonness& commonness,
+                                                         size_t count) const {
     const std::string folded = spelling_.Folded(form);
     // Text twice as long as the longest form is no misspelling of a name,
     // though its doubled letters may make its key short.
     if (folded.size() > 2 * longestForm_)
         return {};
-    const std::string key = spelling_.SoundKeyOf(folded);
-    if (key.empty())
-        return {};
-    const size_t limit = NearnessLimit(key);
-    std::vector<std::pair<size_t, const Names*>> near;
-    for (const std::string& other : keyOrder_)
-        if (const size_t distance = EditDistance(key, other, limit); distance <= limit)
-            near.emplace_back(distance, &byKey_.at(other));
-    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    struct Near {
+        size_t Start;     // the sounds it shares with the text from the first
+        size_t Rank;      // how widely it is held
+        size_t Distance;  // the edits between the keys
+        size_t Order;     // the index's own order, for a stable result
+    };
+    std::unordered_map<std::string, Near> near;
+    size_t seen = 0;
+    std::vector<std::string> keys = spelling_.LookKeysOf(folded);
+    keys.insert(keys.begin(), spelling_.SoundKeyOf(folded));
+    for (const std::string& key : keys) {
+        if (key.empty())
+            continue;
+        const size_t limit = NearnessLimit(key);
+        for (const std::string& other : keyOrder_) {
+            const size_t start = static_cast<size_t>(
+                std::mismatch(key.begin(), key.end(), other.begin(), other.end()).first - key.begin());
+            const size_t distance = EditDistance(key, other, limit);
+            // Near as a whole, or sharing its start: the text is the start of
+            // the name (Chris), the name the start of the text (Marianna), or
+            // the text the name's stem with another ending (Ioannou).
+            const bool startsAlike = (start >= 3 && start == key.size()) ||
+                                     (start >= 4 && (start == other.size() || key.size() - start <= 3));
+            if (distance > limit && !startsAlike)
+                continue;
+            for (const std::string& name : byKey_.at(other)) {
+                if (!days_.contains(name))
+                    continue;
+                const Near candidate{start, commonness.RankOf(name), distance, seen++};
+                const auto [entry, added] = near.try_emplace(name, candidate);
+                if (!added && std::tie(candidate.Start, entry->second.Distance) >
+                                  std::tie(entry->second.Start, candidate.Distance))
+                    entry->second = candidate;
+            }
+        }
+    }
+    std::vector<std::pair<Near, const std::string*>> ranked;
+    ranked.reserve(near.size());
+    for (const auto& [name, how] : near)
+        ranked.emplace_back(how, &name);
+    // What the text most plainly starts first, then the commoner name, then
+    // the nearer.
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return std::tuple(b.first.Start, a.first.Rank, a.first.Distance, a.first.Order) <
+               std::tuple(a.first.Start, b.first.Rank, b.first.Distance, b.first.Order);
+    });
     std::vector<std::string> names;
-    for (const auto& [distance, calendarNames] : near)
-        for (const std::string& name : *calendarNames)
-            if (names.size() < count && days_.contains(name))
-                AddOnce(names, name);
+    for (const auto& [how, name] : ranked)
+        if (names.size() < count)
+            names.push_back(*name);
     return names;
 }
 
@@ -210,8 +257,11 @@ std::vector<std::string> NameIndex::CalendarNamesStartingWith(std::string_view p
     // Greek is found as written: the first sounds of a Greek name are
     // shared by too many others (Γιώρ, Ιορδάνης).
     const bool latin = std::all_of(folded.begin(), folded.end(), [](char c) { return (c & 0x80) == 0; });
-    if (latin)
+    if (latin) {
         AddNamesStartingWith(sortedKeys_, byKey_, spelling_.SoundKeyOf(folded), count, found);
+        for (const std::string& look : spelling_.LookKeysOf(folded))
+            AddNamesStartingWith(sortedKeys_, byKey_, look, count, found);
+    }
     return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/commonness.h"
 #include "formats/namestable.h"
 #include "names/spelling.h"
 #include "names/twelvemonths.h"
@@ -26,7 +27,8 @@ struct NameDay {
 // name the tables know belongs to its calendar name there (Ουρανία on the
 // line of Ιορδάνης is her own); any other belongs to the calendar name of
 // the line's first name. A form is found whatever its case and accents,
-// and a form in Latin letters by how it sounds (names/soundkey.h). Only
+// and a form in Latin letters by how it sounds (names/soundkey.h), or,
+// where that finds nothing, as typed by how Greek letters look. Only
 // whole keys match, never near ones: a wrong greeting is worse than none,
 // so a name with no name day, or a surname in the genitive (Γεωργίου),
 // finds nothing.
@@ -49,9 +51,13 @@ public:
     // each day and line once.
     std::vector<NameDay> NameDaysOf(std::string_view form) const;
     // For a form that finds nothing: the calendar names with days in the
-    // span whose forms sound nearest to it, at most `count`, nearest
-    // first; none where nothing is near. Only a suggestion, never a match.
+    // span whose forms sound near it or share its start, at most `count`:
+    // first those that share most of its start (Chris: Χρήστος; Ioannou:
+    // Ιωάννης), then the names more widely held by `commonness`, then the
+    // nearest; none where nothing is near. Only a suggestion, never a match.
     std::vector<std::string> NearestCalendarNames(std::string_view form, size_t count = 3) const;
+    std::vector<std::string> NearestCalendarNames(std::string_view form, const Commonness& commonness,
+                                                  size_t count = 3) const;
     // For text typed so far: the calendar names with days in the span that
     // a form starting with it may stand for, at most `count`: text in
     // Latin letters also by how it sounds, Greek only as written. The names the text itself means come first, then

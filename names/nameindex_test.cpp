@@ -55,6 +55,9 @@ const FormCase FormCases[] = {
     {"GreekFormByItsSound", "Katerina", {"Αικατερίνη"}},
     {"GreekFormByItsSoundDoubled", "Katerinna", {"Αικατερίνη"}},
     {"CaseAndAccents", "ΚΑΙΤΗ", {"Αικατερίνη"}},
+    // η as h, υ as u: read so when the sounds find nothing.
+    {"FormTypedByLook", "fwteinh", {"Φωτεινή"}},
+    {"FormTypedByLookInCapitals", "FWFH", {"Φωτεινή"}},
     {"FeastIsNoName", "Θεοφάνεια", {}},
     {"UnknownName", "Μαρία", {}},
 };
@@ -99,6 +102,29 @@ TEST(NameIndex, NearestCalendarNamesOnlySuggest) {
     EXPECT_TRUE(Index().NearestCalendarNames("").empty());
 }
 
+// A hint puts first what the text most plainly starts, then the names
+// more widely held, then the nearer.
+struct HintCase {
+    const char* name;
+    const char* form;
+    std::vector<std::string> commonestFirst;
+    Names nearest;
+};
+
+const HintCase HintCases[] = {
+    {"NearestWithoutCommonness", "Foti", {}, {"Φώτιος", "Φωτεινή"}},
+    {"CommonerFirst", "Foti", {"Φωτεινή", "Φώτιος"}, {"Φωτεινή", "Φώτιος"}},
+    // Κατερ... starts more of Κατερίνα than Φωτ... of Φωτεινή, however common.
+    {"WhatItStartsBeforeCommonness", "Katerinoula", {"Φωτεινή"}, {"Αικατερίνη"}},
+    {"ByLook", "Katerinh", {}, {"Αικατερίνη"}},
+    {"NothingNear", "Zbigniew", {"Φωτεινή"}, {}},
+};
+
+TEST(NameIndex, NearestCalendarNamesRankWhatTheTextStartsAndCommonNames) {
+    for (const HintCase& c : HintCases)
+        EXPECT_EQ(Index().NearestCalendarNames(c.form, Commonness(c.commonestFirst), 2), c.nearest) << c.name;
+}
+
 struct PrefixCase {
     const char* name;
     const char* prefix;
@@ -115,6 +141,7 @@ const PrefixCase PrefixCases[] = {
     {"LatinForm", "kat", 8, {"Αικατερίνη"}},
     {"BySound", "Fot", 8, {"Φώτιος", "Φωτεινή"}},
     {"BySoundLonger", "Katerin", 8, {"Αικατερίνη"}},
+    {"ByLook", "iordanh", 8, {"Ιορδάνης"}},
     // Φοτ sounds as Φωτ does, but Greek is found as written.
     {"GreekNotBySound", "Φοτ", 8, {}},
     {"FeastIsNoName", "Θεοφ", 8, {}},

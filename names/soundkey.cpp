@@ -125,12 +125,67 @@ private:
     std::string key_;
 };
 
+// Where h follows one of these it is part of a digraph (θ, χ, φ), not η.
+bool TakesH(char c) {
+    return c == 't' || c == 'c' || c == 'p' || c == 'k';
+}
+
+// A final h after a or o ends names of other languages (Sarah, Micah,
+// Noah), where no Greek name ends in αη or οη.
+bool EndsAForeignName(std::string_view latin, size_t at) {
+    return at + 1 == latin.size() && at > 0 && (latin[at - 1] == 'a' || latin[at - 1] == 'o');
+}
+
+// Where u follows one of these it is part of ου, αυ or ευ, not υ.
+bool TakesU(char c) {
+    return c == 'o' || c == 'a' || c == 'e';
+}
+
+}  // namespace
+
+namespace {
+
+// The text with the letters typed by look read as the sounds they stand
+// for; empty where there are none.
+std::string ReadByLook(std::string_view latin, bool digraphs) {
+    std::string read;
+    bool looks = false;
+    for (size_t i = 0; i < latin.size(); ++i) {
+        const char c = latin[i];
+        const char before = i > 0 ? latin[i - 1] : '\0';
+        if (c == '8')
+            read += "th";
+        else if (c == '3')
+            read += "ks";
+        else if ((c == 'h' && !(digraphs && TakesH(before)) && !EndsAForeignName(latin, i)) ||
+                 (c == 'u' && !TakesU(before)))
+            read += 'i';  // η or υ
+        else {
+            read += c;
+            continue;
+        }
+        looks = true;
+    }
+    return looks ? read : std::string();
+}
+
 }  // namespace
 
 std::string SoundKey(std::string_view latin) {
     if (latin.empty() || !std::all_of(latin.begin(), latin.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         return {};
     return KeyWriter(WithoutSilentH(latin)).Key();
+}
+
+std::vector<std::string> SoundKeysByLook(std::string_view latin) {
+    const std::string readings[] = {ReadByLook(latin, true), ReadByLook(latin, false)};
+    std::vector<std::string> keys;
+    for (const std::string& reading : readings) {
+        std::string key = reading.empty() ? std::string() : SoundKey(reading);
+        if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(std::move(key));
+    }
+    return keys;
 }
 
 }  // namespace talvani

@@ -1,5 +1,6 @@
 #include "names/soundkey.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -109,6 +110,68 @@ const NoKeyCase ThriceCases[] = {
 TEST(SoundKey, NoKeyForASoundThriceOver) {
     for (const NoKeyCase& c : ThriceCases)
         EXPECT_EQ(SoundKey(c.text), "") << c.name;
+}
+
+struct LookCase {
+    const char* name;
+    const char* byLook;
+    const char* bySound;  // the same name spelt by sound: one key
+};
+
+const LookCase LookCases[] = {
+    {"EtaAsH", "eirhnh", "eirini"},
+    {"EtaAfterDelta", "dhmhtrhs", "dimitris"},
+    {"EtaFirst", "hlias", "ilias"},
+    {"ThetaAsEight", "8anasis", "thanasis"},
+    {"XiAsThree", "ale3hs", "alexis"},
+    {"UpsilonAsU", "xrusa", "xrisa"},
+    {"UpsilonAsUAndEta", "dionushs", "dionisis"},
+    {"OmegaAsW", "fwteinh", "fotini"},
+    // The digraphs of spellings by sound keep their sounds.
+    {"ThIsTheta", "thanash", "thanasi"},
+    {"ChIsChi", "christinh", "christini"},
+    {"KhIsChi", "khrush", "chrisi"},
+    {"PhIsPhi", "phwtinh", "fotini"},
+    {"OuIsOu", "stauroulh", "stavrouli"},
+    {"EuIsEv", "euaggelh", "evangeli"},
+    {"AuIsAv", "mauroudhs", "mavroudis"},
+    // The h of a digraph may be η too: κη, τη, πη.
+    {"KappaEta", "kuriakh", "kiriaki"},
+    {"TauEta", "agathtos", "agatitos"},
+};
+
+// The reading that keeps the digraphs comes first, so that a spelling by
+// sound with an η by look keeps its χ.
+TEST(SoundKey, DigraphsReadFirstByLook) {
+    EXPECT_EQ(SoundKeysByLook("khrush"), (std::vector<std::string>{SoundKey("chrisi"), SoundKey("kirisi")}));
+    EXPECT_EQ(SoundKeysByLook("thanash"), (std::vector<std::string>{SoundKey("thanasi"), SoundKey("tianasi")}));
+}
+
+TEST(SoundKey, NamesTypedByLookShareTheKeyOfTheirSound) {
+    for (const LookCase& c : LookCases) {
+        EXPECT_FALSE(SoundKey(c.bySound).empty()) << c.name;
+        const std::vector<std::string> keys = SoundKeysByLook(c.byLook);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), SoundKey(c.bySound)), keys.end()) << c.name;
+    }
+}
+
+const NoKeyCase NoLookKeyCases[] = {
+    // Nothing typed by look: the key by sound is the only one.
+    {"NothingByLook", "giorgos"},
+    {"NoEtaNorUpsilon", "kostas"},
+    {"Empty", ""},
+    {"OtherDigit", "ale3is2"},
+    {"CapitalLetters", "Eirhnh"},
+    {"EtaThriceOver", "hhh"},
+    {"EtaAndIotaThriceOver", "ihhtas"},
+    // No Greek name ends in αη or οη: these are names of other languages.
+    {"FinalAh", "micah"},
+    {"FinalAhAfterAVowel", "noah"},
+};
+
+TEST(SoundKey, NoKeyByLookWithoutLettersTypedByLook) {
+    for (const NoKeyCase& c : NoLookKeyCases)
+        EXPECT_TRUE(SoundKeysByLook(c.text).empty()) << c.name;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "names/soundkey.h"
 #include "base/utf8scan.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <unicode/translit.h>
@@ -59,6 +60,12 @@ std::string Spelling::SoundKeyOf(std::string_view folded) const {
     icu::UnicodeString text = Unicode(folded);
     greekToLatin_->transliterate(text);
     return SoundKey(Utf8(text));
+}
+
+std::vector<std::string> Spelling::LookKeysOf(std::string_view folded) const {
+    // Greek letters have one reading; only Latin ones are typed by look.
+    const bool latin = std::all_of(folded.begin(), folded.end(), [](char c) { return (c & 0x80) == 0; });
+    return latin ? SoundKeysByLook(folded) : std::vector<std::string>();
 }
 
 }  // namespace talvani

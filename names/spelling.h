@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
@@ -28,6 +29,9 @@ public:
     // The sound key (names/soundkey.h) of a folded form, its Greek letters
     // taken into Latin first; empty when it holds other letters or signs.
     std::string SoundKeyOf(std::string_view folded) const;
+    // The keys by look (names/soundkey.h) of a folded form typed in Latin
+    // letters; none for any other, and where its key by sound is the only.
+    std::vector<std::string> LookKeysOf(std::string_view folded) const;
 
 private:
     std::unique_ptr<icu::Transliterator> withoutAccents_;

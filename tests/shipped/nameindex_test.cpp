@@ -1,5 +1,6 @@
 #include "names/namedata.h"
 #include "names/nameindex.h"
+#include "formats/commonness.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -132,6 +133,53 @@ const MatchCase InternationalForms[] = {
     {"FormOfTwoNames", "Alex", {"Αλεξάνδρα", "Αλέξανδρος"}},
 };
 
+// Everyday forms that public name-day lists agree on (data/README.md).
+const MatchCase EverydayForms[] = {
+    {"Soula", "Σούλα", {"Αθανασία"}},
+    {"Sakis", "Σάκης", {"Αθανάσιος"}},
+    {"Roula", "Ρούλα", {"Αργυρή"}},
+    {"Fofo", "Φωφώ", {"Φωτεινή"}},
+    {"Giannoula", "Γιαννούλα", {"Ιωάννα"}},
+    {"Takis", "Τάκης", {"Παναγιώτης"}},
+    {"TakisInLatin", "Takis", {"Παναγιώτης"}},
+    {"Vivi", "Βιβή", {"Παρασκευή"}},
+    {"Litsa", "Λίτσα", {"Ευαγγελία"}},
+    {"Katia", "Κάτια", {"Αικατερίνη"}},
+    {"FormOfTwoNames", "Γιούλα", {"Ιουλία", "Παναγιώτα"}},
+};
+
+// Greek letters typed by how they look: η as h, θ as 8, ξ as 3, υ as u.
+const MatchCase LatinByLook[] = {
+    {"Dhmhtrhs", "dhmhtrhs", {"Δημήτριος"}},
+    {"Eirhnh", "eirhnh", {"Ειρήνη"}},
+    {"Elenh", "elenh", {"Ελένη"}},
+    {"EirhnhInCapitals", "EIRHNH", {"Ειρήνη"}},
+    {"Hlias", "hlias", {"Ηλίας"}},
+    {"ThetaAsEight", "8anasis", {"Αθανάσιος"}},
+    {"XiAsThree", "ale3hs", {"Αλέξιος"}},
+    {"UpsilonAsU", "dionushs", {"Διονύσιος"}},
+    {"OmegaAndEta", "fwteinh", {"Φωτεινή"}},
+    {"EtaAfterAnUpsilon", "kuriakh", {"Κυριακή"}},
+    // The spellings by sound keep their digraphs and their names.
+    {"ChStaysChi", "christos", {"Χρήστος"}},
+    {"HAsChiBeforeEta", "hristos", {"Χρήστος"}},
+    {"ThStaysTheta", "thanasis", {"Αθανάσιος"}},
+    {"PhStaysPhi", "photis", {"Φώτιος"}},
+    {"DhStaysDelta", "dhimitris", {"Δημήτριος"}},
+    // A final ah is English, not αη: Micah by look would be Mike.
+    {"MicahIsNoGreekName", "Micah", {}},
+    {"SarahIsNoGreekName", "Sarah", {}},
+    {"FinalEtaAfterOmega", "zwh", {"Ζωή"}},
+    {"FinalEtaAfterEpsilon", "filo8eh", {"Φιλοθέη"}},
+};
+
+const MatchCase MoreInternationalForms[] = {
+    {"Margaret", "Margaret", {"Μαρίνα"}},
+    {"Margarita", "Margarita", {"Μαρίνα"}},
+    {"Katya", "Katya", {"Αικατερίνη"}},
+    {"Katia", "Katia", {"Αικατερίνη"}},
+};
+
 const MatchCase Misses[] = {
     {"NoNameDayKevin", "Kevin", {}},
     {"NoNameDayJessica", "Jessica", {}},
@@ -162,6 +210,9 @@ const CaseTable Tables[] = {
     {"CaseAndAccents", std::begin(CaseAndAccents), std::end(CaseAndAccents)},
     {"LatinSpellings", std::begin(LatinSpellings), std::end(LatinSpellings)},
     {"InternationalForms", std::begin(InternationalForms), std::end(InternationalForms)},
+    {"EverydayForms", std::begin(EverydayForms), std::end(EverydayForms)},
+    {"LatinByLook", std::begin(LatinByLook), std::end(LatinByLook)},
+    {"MoreInternationalForms", std::begin(MoreInternationalForms), std::end(MoreInternationalForms)},
     {"Misses", std::begin(Misses), std::end(Misses)},
 };
 
@@ -194,6 +245,10 @@ const std::map<std::string, Names> SameInLatinLetters = {
     {"Αρτέμης", {"Άρτεμις"}},
     {"Χάρης", {"Χαράλαμπος", "Χάρις"}},
     {"Χάρις", {"Χαράλαμπος", "Χάρις"}},
+    {"Ρίνα", {"Αικατερίνη", "Ειρήνη"}},
+    {"Ρήνα", {"Αικατερίνη", "Ειρήνη"}},
+    // A form of two names, whatever its letters.
+    {"Γιούλα", {"Ιουλία", "Παναγιώτα"}},
 };
 
 // Each Greek form written in Latin letters the official way finds its own
@@ -226,6 +281,35 @@ TEST(ShippedNames, DatesWithTheirLines) {
     const std::vector<NameDay> george = Index().NameDaysOf("George");
     ASSERT_FALSE(george.empty());
     EXPECT_EQ(george[0].Day, sys_days(2027y / May / 3));
+}
+
+struct HintCase {
+    const char* name;
+    const char* form;
+    Names first;  // the first suggestions, in order
+};
+
+// What a hint offers first for a form it does not know, with the shipped
+// list of the commonest names.
+const HintCase HintCases[] = {
+    {"StartOfTwoCommonNames", "Chris", {"Χρήστος", "Χριστίνα"}},
+    {"GenitiveOfIoannis", "Ioannou", {"Ιωάννης", "Ιωάννα"}},
+    {"NameAndAnotherEnding", "Marianna", {"Μαρία"}},
+    {"NameAndAnotherEndingInGreek", "Μαριάννα", {"Μαρία"}},
+    {"DiminutiveOfEleni", "Ελενούλα", {"Ελένη"}},
+    {"DiminutiveOfVasiliki", "Βασιλικούλα", {"Βασιλική"}},
+    {"DiminutiveOfKaterina", "Κατερινούλα", {"Αικατερίνη"}},
+    {"GenitiveOfGeorgios", "Γεωργίου", {"Γεώργιος", "Γεωργία"}},
+    {"MisspeltByLook", "Katerinh", {"Αικατερίνη"}},
+};
+
+TEST(ShippedNames, HintsOfferWhatTheFormStartsAndCommonNamesFirst) {
+    const Commonness commonness = ReadCommonness(TALVANI_DATA_DIR "/commonest.dat");
+    for (const HintCase& c : HintCases) {
+        Names nearest = Index().NearestCalendarNames(c.form, commonness);
+        nearest.resize(std::min(nearest.size(), c.first.size()));
+        EXPECT_EQ(nearest, c.first) << c.name;
+    }
 }
 
 TEST(ShippedNames, NearestCalendarNamesOfAMisspeltName) {

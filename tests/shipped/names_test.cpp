@@ -60,13 +60,14 @@ TEST(NamesTable, EachRowIsAFormAndItsCalendarName) {
     }
 }
 
-TEST(NamesTable, EachFormOnce) {
+// A form may stand for several names (Γιούλα), but says so once for each.
+TEST(NamesTable, EachFormAndNameOnce) {
     QHash<QString, std::string> seen;
     for (const TableRow& row : ReadShippedTable("names.dat")) {
-        const QString& form = row.fields.value(0);
-        EXPECT_FALSE(seen.contains(form))
-            << row.where << ": " << form.toStdString() << " already at " << seen.value(form);
-        seen.insert(form, row.where);
+        const QString pair = row.fields.join(u'\t');
+        EXPECT_FALSE(seen.contains(pair))
+            << row.where << ": " << pair.toStdString() << " already at " << seen.value(pair);
+        seen.insert(pair, row.where);
     }
 }
 

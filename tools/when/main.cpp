@@ -1,4 +1,5 @@
 #include "contacts/contactsources.h"
+#include "formats/commonness.h"
 #include "formats/datafiles.h"
 #include "base/fileerror.h"
 #include "formats/joining.h"
@@ -19,20 +20,38 @@
 #include "base/installation.h"
 #include "base/today.h"
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace talvani;
 
 using namespace std::chrono;
 
 namespace {
 
-// The lines for one given name; false after saying why when it brings no day.
-bool AddLinesOf(const NameIndex& index, const std::string& name, year_month_day first, std::string& lines) {
-    const std::vector<std::string> calendarNames = index.CalendarNamesOf(name);
+// The lines for one given name; false after saying why when it brings no
+// day. A form of several names says so, and gives the days of each in
+// turn, commonest name first, so that each stands under its own name.
+bool AddLinesOf(const NameIndex& index, const Commonness& commonness, const std::string& name,
+                year_month_day first, std::string& lines) {
+    std::vector<std::string> calendarNames = index.CalendarNamesOf(name);
     if (calendarNames.empty()) {
-        Say(UnknownNameMessage(name, index.NearestCalendarNames(name)));
+        Say(UnknownNameMessage(name, index.NearestCalendarNames(name, commonness)));
         return false;
     }
-    const std::vector<NameDay> days = index.NameDaysOf(name);
+    std::stable_sort(calendarNames.begin(), calendarNames.end(), [&](const std::string& a, const std::string& b) {
+        return commonness.RankOf(a) < commonness.RankOf(b);
+    });
+    std::vector<NameDay> days;
+    if (calendarNames.size() == 1) {
+        days = index.NameDaysOf(name);
+    } else {
+        Say(SharedFormMessage(name, calendarNames));
+        for (const std::string& calendarName : calendarNames) {
+            const std::vector<NameDay> ofName = index.DatesOf(calendarName);
+            days.insert(days.end(), ofName.begin(), ofName.end());
+        }
+    }
     if (days.empty())
         Say(NoDayInSpanMessage(name, calendarNames, first));
     for (const NameDay& day : days)
@@ -42,14 +61,15 @@ bool AddLinesOf(const NameIndex& index, const std::string& name, year_month_day 
 
 // The lines for a name as given, a double name's for each of its names;
 // false when some name brings no day.
-bool AddLines(const NameIndex& index, const std::string& name, year_month_day first, std::string& lines) {
+bool AddLines(const NameIndex& index, const Commonness& commonness, const std::string& name,
+              year_month_day first, std::string& lines) {
     if (Utf8Scan(Utf8Accept, name) != Utf8Accept) {
         Say(NotUtf8Message(name));
         return false;
     }
     bool found = true;
     for (const std::string& given : GivenNamesOf(index, name))
-        found = AddLinesOf(index, given, first, lines) && found;
+        found = AddLinesOf(index, commonness, given, first, lines) && found;
     return found;
 }
 
@@ -108,13 +128,15 @@ int When(const char* argv0, const WhenCommand& command) {
     for (const std::string& message : data.Messages)
         Say(message);
     const NameIndex index(data.Lines, data.Names, data.UserNames);
+    const Commonness commonness =
+        ReadCommonness((InstalledDataFolder(argv0) / CommonestListName).string());
 
     int status = ExitDone;
     std::string lines;
     if (command.Contacts)
         lines = ContactLines(index, status);
     for (const std::string& name : command.Names)
-        if (!AddLines(index, name, first, lines))
+        if (!AddLines(index, commonness, name, first, lines))
             status = ExitInPart;
     return WriteStandardOutput(lines) ? status : ExitFileUnusable;
 }

@@ -107,6 +107,36 @@ has_line out "2027-08-15  Κυριακή 15 Αυγούστου  Μαρία, Μα
 run 1 --from 2027-01-01 "Μαρία Παπαδοπούλου"
 has_line err "talvani-when: no name day known for 'Μαρία Παπαδοπούλου'"
 
+# Names as people type them: everyday forms, and Greek letters typed by
+# how they look (η as h, θ as 8, ξ as 3, υ as u).
+athanasios=$(grep '^0118Αθανάσιος' "$2/menoli.dat" | cut -c5-)
+for name in Σούλα Σάκης 8anasis thanashs; do
+    run 0 --from 2027-01-01 "$name"
+    has_line out "2027-01-18  Δευτέρα 18 Ιανουαρίου  $athanasios"
+    no_messages
+done
+for name in dhmhtrhs DHMHTRHS; do
+    run 0 --from 2027-01-01 "$name"
+    has_line out "2027-10-26  Τρίτη 26 Οκτωβρίου  $(grep '^1026Δημήτριος' "$2/menoli.dat" | cut -c5-)"
+done
+
+# A form of several names: said on standard error, then the days of each
+# name in turn, the commoner name first; a day found is done.
+run 0 --from 2027-01-01 Γιούλα
+has_line err "talvani-when: 'Γιούλα' may stand for Παναγιώτα or Ιουλία; the days of each follow in that order"
+has_line out "2027-08-15  Κυριακή 15 Αυγούστου  $(grep '^0815Παναγιώτης' "$2/menoli.dat" | cut -c5-)"
+[ "$(head -n 1 "$scratch/out" | cut -c1-10)" = 2027-08-15 ] || fail "Παναγιώτα's day not first: $(cat "$scratch/out")"
+grep -q '^2027-05-18 .*Ιουλία' "$scratch/out" || fail "no day of Ιουλία: $(cat "$scratch/out")"
+# Found beside a name not found: the days printed, status 1.
+run 1 --from 2027-01-01 Γιούλα Kevin
+grep -q '^2027-08-15 ' "$scratch/out" || fail "the shared form's days are lost: $(cat "$scratch/out")"
+has_line err "talvani-when: no name day known for 'Kevin'"
+
+# A hint puts first what the name starts, the commoner names first.
+run 1 --from 2027-01-01 Chris
+grep -q "^talvani-when: no name day known for 'Chris'; did you mean Χρήστος, Χριστίνα" "$scratch/err" ||
+    fail "Chris is not offered Χρήστος and Χριστίνα first: $(cat "$scratch/err")"
+
 # Bad arguments: a message and the hint to --help, status 2, nothing printed.
 for args in "--from 2027-02-30 katerina" "--from katerina" "--to katerina" ""; do
     # shellcheck disable=SC2086

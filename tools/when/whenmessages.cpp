@@ -64,6 +64,10 @@ std::string NoDayInSpanMessage(std::string_view name, const std::vector<std::str
            IsoDate(first);
 }
 
+std::string SharedFormMessage(std::string_view name, const std::vector<std::string>& calendarNames) {
+    return Quoted(name) + " may stand for " + Listed(calendarNames) + "; the days of each follow in that order";
+}
+
 std::string NotUtf8Message(std::string_view name) {
     return Quoted(name) + " is not UTF-8 text; give names in UTF-8";
 }

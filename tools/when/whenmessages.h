@@ -18,5 +18,8 @@ std::string UnknownNameMessage(std::string_view name, const std::vector<std::str
 std::string NoDayInSpanMessage(std::string_view name, const std::vector<std::string>& calendarNames,
                                std::chrono::year_month_day first);
 std::string NotUtf8Message(std::string_view name);
+// What is said of a form that stands for several calendar names before
+// their days are printed, each name's in turn in the order given.
+std::string SharedFormMessage(std::string_view name, const std::vector<std::string>& calendarNames);
 
 }  // namespace talvani

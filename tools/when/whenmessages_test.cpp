@@ -47,6 +47,10 @@ const MessageCase MessageCases[] = {
     {"Empty", UnknownNameMessage("", {}), "an empty name has no name day"},
     {"NoDayInSpan", NoDayInSpanMessage("Kassianos", {"Κασσιανός"}, 2027y / March / 1),
      "'Kassianos' (Κασσιανός) has no name day in the twelve months from 2027-03-01"},
+    {"SharedForm", SharedFormMessage("Γιούλα", {"Παναγιώτα", "Ιουλία"}),
+     "'Γιούλα' may stand for Παναγιώτα or Ιουλία; the days of each follow in that order"},
+    {"SharedFormOfThree", SharedFormMessage("Alex", {"Αλέξανδρος", "Αλεξάνδρα", "Αλέξιος"}),
+     "'Alex' may stand for Αλέξανδρος, Αλεξάνδρα or Αλέξιος; the days of each follow in that order"},
     {"NotUtf8", NotUtf8Message("\xA2\xED\xED\xE1"), "'\\xA2\\xED\\xED\\xE1' is not UTF-8 text; give names in UTF-8"},
 };
 
