@@ -12,7 +12,7 @@ namespace talvani {
 namespace {
 
 // The names of a line: the comma-separated words before its feast.
-std::vector<std::string_view> NamesOf(std::string_view line) {
+std::vector<std::string_view> EachNameOf(std::string_view line) {
     std::vector<std::string_view> names;
     const std::string_view list = line.substr(0, line.find('('));
     for (size_t start = 0; start <= list.size();) {
@@ -93,7 +93,7 @@ void NameIndex::AddLines(const std::vector<DatedLine>& lines) {
     // each line is read with the tables alone.
     std::vector<std::pair<std::string_view, std::string>> lineForms;
     for (const DatedLine& line : lines) {
-        const std::vector<std::string_view> names = NamesOf(line.Text);
+        const std::vector<std::string_view> names = EachNameOf(line.Text);
         if (names.empty())
             continue;
         const std::string first(names.front());
