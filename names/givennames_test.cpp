@@ -10,26 +10,26 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-sys_days Day(int y, unsigned m, unsigned d) {
+sys_days On(int y, unsigned m, unsigned d) {
     return sys_days(year(y) / month(m) / day(d));
 }
 
-const std::vector<DatedLine> Lines = {
-    {Day(2027, 1, 7), "Ιωάννης, Ιωάννα, Γιάννης"},
-    {Day(2027, 4, 23), "Γεώργιος, Γεωργία, Γιώργος"},
-    {Day(2027, 5, 21), "Κωνσταντίνος, Κωνσταντίνα, Ελένη"},
-    {Day(2027, 7, 25), "Άννα (Κοίμηση της Αγίας Άννης)"},
-    {Day(2027, 8, 15), "Μαρία, Μαίρη, Παναγιώτης (Κοίμηση της Θεοτόκου)"},
-    {Day(2027, 12, 6), "Νικόλαος, Νίκος, Νικολέτα"},
+const std::vector<DatedLine> GivenLines = {
+    {On(2027, 1, 7), "Ιωάννης, Ιωάννα, Γιάννης"},
+    {On(2027, 4, 23), "Γεώργιος, Γεωργία, Γιώργος"},
+    {On(2027, 5, 21), "Κωνσταντίνος, Κωνσταντίνα, Ελένη"},
+    {On(2027, 7, 25), "Άννα (Κοίμηση της Αγίας Άννης)"},
+    {On(2027, 8, 15), "Μαρία, Μαίρη, Παναγιώτης (Κοίμηση της Θεοτόκου)"},
+    {On(2027, 12, 6), "Νικόλαος, Νίκος, Νικολέτα"},
 };
 
-const std::vector<NameRow> Table = {
+const std::vector<NameRow> GivenTable = {
     {"Ελένη", "Ελένη"}, {"Μαρία", "Μαρία"}, {"Μαίρη", "Μαρία"},    {"Παναγιώτης", "Παναγιώτης"},
     {"Άννα", "Άννα"},   {"Alex", "Άννα"},   {"Alex", "Ελένη"},     {"Anne Marie", "Άννα"},
 };
 
-const NameIndex& Index() {
-    static const NameIndex index(Lines, Table);
+const NameIndex& GivenIndex() {
+    static const NameIndex index(GivenLines, GivenTable);
     return index;
 }
 
@@ -71,7 +71,7 @@ const GivenNamesCase Cases[] = {
 
 TEST(GivenNames, SplitsADoubleNameOnlyIntoKnownNames) {
     for (const GivenNamesCase& c : Cases)
-        EXPECT_EQ(GivenNamesOf(Index(), c.form), c.given) << c.name;
+        EXPECT_EQ(GivenNamesOf(GivenIndex(), c.form), c.given) << c.name;
 }
 
 }  // namespace talvani
