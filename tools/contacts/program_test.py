@@ -207,13 +207,15 @@ class SignalDuringWrite(Installed):
     the old cache stays whole. A write too quick to catch is tried again."""
 
     ATTEMPTS = 10
+    # Large, so that the write lasts: some 20 MB of cache. A sanitized
+    # build writes ten times slower, and reads far slower still.
+    CONTACTS = 4000 if "ASAN_OPTIONS" in os.environ else 40000
 
     def setUp(self):
         super().setUp()
-        # Large, so that the write lasts: some 20 MB of cache.
         long = "Παπαδόπουλος" * 15
         self.card = self.vcards(b"many.vcf", [f"N:{long}{i};Γιώργος;;;\r\nFN:Γιώργος {long}{i}\r\n".encode()
-                                              for i in range(40000)])
+                                              for i in range(self.CONTACTS)])
         self.sources(os.fsdecode(self.card))
         status, _, err = self.run_program("--update-cache")
         self.assertEqual(status, 0, err)
