@@ -40,10 +40,9 @@ std::vector<Contact> ManyContacts() {
     return contacts;
 }
 
-// One search as the desktop makes it at a key: the results and their
-// descriptions, over the shipped index and 5,000 contacts.
-void TypedSearch(benchmark::State& state, const std::string& text) {
-    const NameSearch search(ShippedIndex(), ManyContacts());
+// The search at each key, as the desktop makes it: the results and their
+// descriptions.
+void TimeFind(benchmark::State& state, const NameSearch& search, const std::string& text) {
     size_t results = 0;
     for (auto _ : state) {
         const std::vector<SearchResult> found = search.Find({text});
@@ -51,6 +50,11 @@ void TypedSearch(benchmark::State& state, const std::string& text) {
         results = found.size();
     }
     state.counters["results"] = static_cast<double>(results);
+}
+
+// One search over the shipped index and 5,000 contacts.
+void TypedSearch(benchmark::State& state, const std::string& text) {
+    TimeFind(state, NameSearch(ShippedIndex(), ManyContacts()), text);
 }
 BENCHMARK_CAPTURE(TypedSearch, greek, std::string("Κατερίνα"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TypedSearch, greeklish_beginning, std::string("kater"))->Unit(benchmark::kMicrosecond);
@@ -71,14 +75,7 @@ DayWordDays ShippedDays() {
 
 // A day word at a key: the day's names and its contacts among 5,000.
 void DayWordSearch(benchmark::State& state, const std::string& text) {
-    const NameSearch search(ShippedIndex(), ManyContacts(), DefaultFormatSettings(), ShippedDays());
-    size_t results = 0;
-    for (auto _ : state) {
-        const std::vector<SearchResult> found = search.Find({text});
-        benchmark::DoNotOptimize(found.data());
-        results = found.size();
-    }
-    state.counters["results"] = static_cast<double>(results);
+    TimeFind(state, NameSearch(ShippedIndex(), ManyContacts(), DefaultFormatSettings(), ShippedDays()), text);
 }
 BENCHMARK_CAPTURE(DayWordSearch, today, std::string("σήμερα"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DayWordSearch, beginning, std::string("tom"))->Unit(benchmark::kMicrosecond);

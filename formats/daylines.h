@@ -20,6 +20,10 @@ struct LineOfDay {
 // The names of a line: the text before its "(", blanks at either end dropped.
 std::string_view NamesOf(std::string_view text);
 
+// Each name of a line: the comma-separated words before its "(", blanks
+// at either end dropped, empty ones left out.
+std::vector<std::string_view> EachNameOf(std::string_view text);
+
 // The title of a day: the names of its lines in line order, joined by ", ";
 // empty when the day has only feasts.
 std::string SummaryOf(const std::vector<LineOfDay>& lines);

@@ -3,8 +3,6 @@
 #include "formats/daylines.h"
 #include "formats/movabletable.h"
 
-#include <algorithm>
-
 namespace talvani {
 
 namespace fs = std::filesystem;
@@ -44,17 +42,12 @@ auto UserOrInstalled(const DataFolders& folders, const char* name, std::vector<s
     return read(installed);
 }
 
-size_t NameCount(std::string_view line) {
-    const std::string_view names = NamesOf(line);
-    return names.empty() ? 0 : 1 + static_cast<size_t>(std::count(names.begin(), names.end(), ','));
-}
-
 // A user's file past the bound keeps its first lines, as one cut short does.
 void KeepBoundedNames(std::vector<FixedLine>& lines, const std::string& fileName,
                       std::vector<std::string>& messages) {
     size_t names = 0;
     for (auto line = lines.begin(); line != lines.end(); ++line) {
-        names += NameCount(line->Text);
+        names += EachNameOf(line->Text).size();
         if (names > MaxUserNames) {
             lines.erase(line, lines.end());
             lines.shrink_to_fit();

@@ -1,7 +1,7 @@
 #include "names/nameindex.h"
 
+#include "formats/daylines.h"
 #include "names/editdistance.h"
-#include "base/trimmed.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,20 +10,6 @@
 namespace talvani {
 
 namespace {
-
-// The names of a line: the comma-separated words before its feast.
-std::vector<std::string_view> EachNameOf(std::string_view line) {
-    std::vector<std::string_view> names;
-    const std::string_view list = line.substr(0, line.find('('));
-    for (size_t start = 0; start <= list.size();) {
-        const size_t comma = std::min(list.find(',', start), list.size());
-        const std::string_view name = Trimmed(list.substr(start, comma - start));
-        if (!name.empty())
-            names.push_back(name);
-        start = comma + 1;
-    }
-    return names;
-}
 
 template <typename T>
 void AddOnce(std::vector<T>& list, const T& item) {

@@ -4,7 +4,6 @@
 #include "formats/daylines.h"
 #include "names/givennames.h"
 #include "formats/linefeast.h"
-#include "base/trimmed.h"
 #include "platform/core/weekdaydate.h"
 #include "search/searchquery.h"
 
@@ -58,15 +57,11 @@ bool CelebratedOn(const std::vector<NameDay>& days, std::chrono::sys_days day) {
 std::vector<std::string> NamesOfDay(const NameIndex& index, const DayLines& day) {
     std::vector<std::string> found;
     for (const std::string& line : day.Lines) {
-        std::string_view names = NamesOf(line);
-        while (!names.empty()) {
-            const size_t comma = std::min(names.find(','), names.size());
-            for (std::string& name : index.CalendarNamesOf(Trimmed(names.substr(0, comma))))
+        for (const std::string_view form : EachNameOf(line))
+            for (std::string& name : index.CalendarNamesOf(form))
                 if (std::find(found.begin(), found.end(), name) == found.end() &&
                     CelebratedOn(index.DatesOf(name), day.Day))
                     found.push_back(std::move(name));
-            names.remove_prefix(std::min(comma + 1, names.size()));
-        }
     }
     return found;
 }
