@@ -73,6 +73,14 @@ class Session:
             for stream in (p.stdout, p.stderr):
                 if stream:
                     stream.close()
+        # A contacts update that a login start left running in the background
+        # may still write in the scratch home for a moment.
+        for _ in range(100):
+            try:
+                self._scratch.cleanup()
+                return
+            except OSError:
+                time.sleep(0.1)
         self._scratch.cleanup()
 
     def start_xvfb(self, width=1280, height=1024):
