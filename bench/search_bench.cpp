@@ -75,7 +75,7 @@ DayWordDays ShippedDays() {
 
 // A day word at a key: the day's names and its contacts among 5,000.
 void DayWordSearch(benchmark::State& state, const std::string& text) {
-    TimeFind(state, NameSearch(ShippedIndex(), ManyContacts(), DefaultFormatSettings(), ShippedDays()), text);
+    TimeFind(state, NameSearch(ShippedIndex(), ManyContacts(), DefaultDayWording(), ShippedDays()), text);
 }
 BENCHMARK_CAPTURE(DayWordSearch, today, std::string("σήμερα"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DayWordSearch, beginning, std::string("tom"))->Unit(benchmark::kMicrosecond);
@@ -86,7 +86,7 @@ void SearchBuilt(benchmark::State& state) {
     const std::vector<Contact> contacts = ManyContacts();
     const DayWordDays days = ShippedDays();
     for (auto _ : state) {
-        const NameSearch search(ShippedIndex(), contacts, DefaultFormatSettings(), days);
+        const NameSearch search(ShippedIndex(), contacts, DefaultDayWording(), days);
         benchmark::DoNotOptimize(&search);
     }
 }

@@ -4,7 +4,6 @@
 #include "formats/daylines.h"
 #include "names/givennames.h"
 #include "formats/linefeast.h"
-#include "platform/core/weekdaydate.h"
 #include "search/searchquery.h"
 
 #include <algorithm>
@@ -52,6 +51,13 @@ bool CelebratedOn(const std::vector<NameDay>& days, std::chrono::sys_days day) {
     return std::any_of(days.begin(), days.end(), [&](const NameDay& d) { return d.Day == day; });
 }
 
+std::string Joined(const Names& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 // The calendar names of a day's lines, in their order, each once: of the
 // names a form may stand for, those celebrated that day.
 std::vector<std::string> NamesOfDay(const NameIndex& index, const DayLines& day) {
@@ -68,9 +74,9 @@ std::vector<std::string> NamesOfDay(const NameIndex& index, const DayLines& day)
 
 }  // namespace
 
-NameSearch::NameSearch(const NameIndex& index, std::vector<Contact> contacts, FormatSettings dateNames,
+NameSearch::NameSearch(const NameIndex& index, std::vector<Contact> contacts, DayWording wording,
                        const DayWordDays& days)
-    : index_(index), dateNames_(std::move(dateNames)) {
+    : index_(index), wording_(std::move(wording)), today_(days.Today.Day) {
     dayNames_[0] = NamesOfDay(index_, days.Today);
     dayNames_[1] = NamesOfDay(index_, days.Tomorrow);
     for (Contact& contact : contacts) {
@@ -93,17 +99,24 @@ NameSearch::NameSearch(const NameIndex& index, std::vector<Contact> contacts, Fo
     // Once the lines of each contact are together: a double name counts on
     // the days of either name.
     for (KnownContact& contact : contacts_) {
-        const std::vector<NameDay> ofContact = DaysOf(contact);
-        contact.OnDay[0] = CelebratedOn(ofContact, days.Today.Day);
-        contact.OnDay[1] = CelebratedOn(ofContact, days.Tomorrow.Day);
+        for (const ContactDay& day : DaysOf(contact)) {
+            contact.OnDay[0] = contact.OnDay[0] || day.Day.Day == days.Today.Day;
+            contact.OnDay[1] = contact.OnDay[1] || day.Day.Day == days.Tomorrow.Day;
+        }
     }
 }
 
 NameSearch::~NameSearch() = default;
 
-std::string NameSearch::DayText(const NameDay& day, bool withFeast) const {
-    std::string text = WeekdayAndDate(day.Day, dateNames_);
-    if (const std::string feast = withFeast ? std::string(FeastOf(day.Line)) : std::string(); !feast.empty())
+// The one wording of a day in a result's description and in its days
+// shown: whose day it is where the title does not say, as the notice's
+// lines put the feast after the names.
+std::string NameSearch::DayText(const NameDay& day, const std::string& whose, bool withFeast) const {
+    std::string text = wording_.Of(day.Day, today_);
+    const std::string feast = withFeast ? std::string(FeastOf(day.Line)) : std::string();
+    if (!whose.empty())
+        text += std::string(Separator) + whose + (feast.empty() ? "" : " (" + feast + ")");
+    else if (!feast.empty())
         text += std::string(Separator) + feast;
     return text;
 }
@@ -112,25 +125,39 @@ std::optional<SearchResult> NameSearch::NameResult(const std::string& calendarNa
     const std::vector<NameDay> days = index_.DatesOf(calendarName);
     if (days.empty())
         return std::nullopt;
-    return SearchResult{std::string(NamePrefix) + calendarName, calendarName, DayText(days.front(), true), exact};
+    return SearchResult{std::string(NamePrefix) + calendarName, calendarName, DayText(days.front(), {}, true),
+                        exact};
 }
 
-std::vector<NameDay> NameSearch::DaysOf(const KnownContact& contact) const {
-    std::vector<NameDay> days;
+// The days of each name of the given name, in date order; a day that both
+// names of a double name share comes once, with both.
+std::vector<NameSearch::ContactDay> NameSearch::DaysOf(const KnownContact& contact) const {
+    std::vector<ContactDay> days;
     for (const Names& names : contact.CalendarNames) {
-        const std::vector<NameDay> ofName = CommonDays(index_, names);
-        days.insert(days.end(), ofName.begin(), ofName.end());
+        const std::string whose = Joined(names);
+        for (NameDay& day : CommonDays(index_, names))
+            days.push_back({std::move(day), whose});
     }
-    std::stable_sort(days.begin(), days.end(), [](const NameDay& a, const NameDay& b) { return a.Day < b.Day; });
-    return days;
+    std::stable_sort(days.begin(), days.end(),
+                     [](const ContactDay& a, const ContactDay& b) { return a.Day.Day < b.Day.Day; });
+    std::vector<ContactDay> merged;
+    for (ContactDay& day : days) {
+        if (!merged.empty() && merged.back().Day.Day == day.Day.Day) {
+            if (merged.back().Whose != day.Whose)
+                merged.back().Whose += ", " + day.Whose;
+            continue;
+        }
+        merged.push_back(std::move(day));
+    }
+    return merged;
 }
 
 std::optional<SearchResult> NameSearch::ContactResult(const KnownContact& contact, bool exact) const {
-    const std::vector<NameDay> days = DaysOf(contact);
+    const std::vector<ContactDay> days = DaysOf(contact);
     if (days.empty())
         return std::nullopt;
     return SearchResult{std::string(ContactPrefix) + contact.Person.DisplayName, contact.Person.DisplayName,
-                        DayText(days.front(), false), exact};
+                        DayText(days.front().Day, days.front().Whose, false), exact};
 }
 
 // The day's names, and its contacts, after those already listed; first
@@ -217,19 +244,23 @@ std::optional<SearchResult> NameSearch::ResultOf(std::string_view id) const {
 }
 
 std::optional<ComingDates> NameSearch::DatesOf(std::string_view id) const {
-    std::vector<NameDay> days;
     ComingDates dates;
     if (id.starts_with(NamePrefix)) {
         dates.Title = id.substr(NamePrefix.size());
-        days = index_.DatesOf(dates.Title);
+        for (const NameDay& day : index_.DatesOf(dates.Title))
+            dates.Lines.push_back(DayText(day, {}, true));
     } else if (const KnownContact* contact = ContactOf(id)) {
-        dates.Title = contact->Person.DisplayName;
-        days = DaysOf(*contact);
+        // Titles are cut where they are long: the given name there, the
+        // whole name in full below it.
+        const Contact& person = contact->Person;
+        dates.Title = person.GivenName.empty() ? person.DisplayName : person.GivenName;
+        if (dates.Title != person.DisplayName)
+            dates.Heading = person.DisplayName;
+        for (const ContactDay& day : DaysOf(*contact))
+            dates.Lines.push_back(DayText(day.Day, day.Whose, true));
     }
-    if (days.empty())
+    if (dates.Lines.empty())
         return std::nullopt;
-    for (const NameDay& day : days)
-        dates.Lines.push_back(DayText(day, true));
     return dates;
 }
 

@@ -3,7 +3,7 @@
 #include "contacts/contact.h"
 #include "names/nameindex.h"
 #include "names/spelling.h"
-#include "platform/core/datetime.h"
+#include "search/daywording.h"
 #include "search/daywords.h"
 #include "search/searchresult.h"
 
@@ -48,8 +48,10 @@ public:
     // `contacts` as the login start's cache keeps them, a double given
     // name as a contact for each of its names one after the other; one
     // whose calendar names are not given is looked up by its given name.
+    // The days are worded as `wording` words them, from the day words'
+    // today on (daywording.h).
     NameSearch(const NameIndex& index, std::vector<Contact> contacts,
-               FormatSettings dateNames = DefaultFormatSettings(), const DayWordDays& days = {});
+               DayWording wording = DefaultDayWording(), const DayWordDays& days = {});
     ~NameSearch();
     NameSearch(const NameSearch&) = delete;
     NameSearch& operator=(const NameSearch&) = delete;
@@ -58,7 +60,8 @@ public:
     std::vector<SearchResult> Find(const std::vector<std::string>& terms) const;
     // The result an id stands for; none for an id this search never gives.
     std::optional<SearchResult> ResultOf(std::string_view id) const;
-    // The days of the result an id stands for, in date order.
+    // The days of the result an id stands for, in date order, with a
+    // contact's calendar name on each.
     std::optional<ComingDates> DatesOf(std::string_view id) const;
 
 private:
@@ -70,18 +73,24 @@ private:
         std::vector<std::vector<std::string>> CalendarNames;
         bool OnDay[2] = {false, false};  // celebrates today, tomorrow
     };
+    // A day of a contact and the calendar names it celebrates then.
+    struct ContactDay {
+        NameDay Day;
+        std::string Whose;
+    };
 
     std::optional<SearchResult> NameResult(const std::string& calendarName, bool exact) const;
     std::optional<SearchResult> ContactResult(const KnownContact& contact, bool exact) const;
     const KnownContact* ContactOf(std::string_view id) const;
-    std::string DayText(const NameDay& day, bool withFeast) const;
+    std::string DayText(const NameDay& day, const std::string& whose, bool withFeast) const;
     void AddDayResults(const DayWordMatch& word, std::vector<SearchResult>& results) const;
-    std::vector<NameDay> DaysOf(const KnownContact& contact) const;
+    std::vector<ContactDay> DaysOf(const KnownContact& contact) const;
 
     const NameIndex& index_;
     Spelling spelling_;
     std::vector<KnownContact> contacts_;
-    FormatSettings dateNames_;
+    DayWording wording_;
+    std::chrono::sys_days today_;
     DayWords dayWords_{spelling_};
     std::vector<std::string> dayNames_[2];  // the calendar names of today, of tomorrow
 };

@@ -41,8 +41,8 @@ const NameIndex& Index() {
 }
 
 const NameSearch& Search(const char* locale = "el_GR") {
-    static const NameSearch greek(Index(), Contacts, FormatSettings::FromLocale(QLocale(QStringLiteral("el_GR"))));
-    static const NameSearch english(Index(), Contacts, FormatSettings::FromLocale(QLocale(QStringLiteral("C"))));
+    static const NameSearch greek(Index(), Contacts, DayWording(QLocale(QStringLiteral("el_GR"))));
+    static const NameSearch english(Index(), Contacts, DayWording(QLocale(QStringLiteral("C"))));
     return std::string_view(locale) == "C" ? english : greek;
 }
 
@@ -111,8 +111,8 @@ const DescriptionCase DescriptionCases[] = {
     {"Greek", "el_GR", "name:Αικατερίνη", "Αικατερίνη", "Πέμπτη 25 Νοεμβρίου · Αγίας Αικατερίνης"},
     {"English", "C", "name:Αικατερίνη", "Αικατερίνη", "Thursday 25 November · Αγίας Αικατερίνης"},
     {"NextDayOfSeveral", "el_GR", "name:Φωτεινή", "Φωτεινή", "Τετάρτη 6 Ιανουαρίου"},
-    {"Contact", "el_GR", "contact:Κατερίνα Παπαδοπούλου", "Κατερίνα Παπαδοπούλου", "Πέμπτη 25 Νοεμβρίου"},
-    {"ContactByGivenName", "el_GR", "contact:Γιώργος Κατσαρός", "Γιώργος Κατσαρός", "Παρασκευή 23 Απριλίου"},
+    {"Contact", "el_GR", "contact:Κατερίνα Παπαδοπούλου", "Κατερίνα Παπαδοπούλου", "Πέμπτη 25 Νοεμβρίου · Αικατερίνη"},
+    {"ContactByGivenName", "el_GR", "contact:Γιώργος Κατσαρός", "Γιώργος Κατσαρός", "Παρασκευή 23 Απριλίου · Γεώργιος"},
 };
 
 TEST(NameSearch, DescribesTheNextDay) {
@@ -141,7 +141,7 @@ TEST(NameSearch, DatesOfAResultInDateOrder) {
     EXPECT_EQ(dates->Lines, (std::vector<std::string>{"Τετάρτη 6 Ιανουαρίου", "Παρασκευή 26 Φεβρουαρίου · Αγίας Φωτεινής"}));
     const std::optional<ComingDates> contact = Search().DatesOf("contact:Κατερίνα Παπαδοπούλου");
     ASSERT_TRUE(contact);
-    EXPECT_EQ(contact->Lines, std::vector<std::string>{"Πέμπτη 25 Νοεμβρίου · Αγίας Αικατερίνης"});
+    EXPECT_EQ(contact->Lines, std::vector<std::string>{"Πέμπτη 25 Νοεμβρίου · Αικατερίνη (Αγίας Αικατερίνης)"});
 }
 
 // A double given name: cached as a contact for each of its names, or with
@@ -154,8 +154,7 @@ const std::vector<Contact> DoubleNameContacts = {
 };
 
 const NameSearch& DoubleNameSearch() {
-    static const NameSearch search(Index(), DoubleNameContacts,
-                                   FormatSettings::FromLocale(QLocale(QStringLiteral("el_GR"))));
+    static const NameSearch search(Index(), DoubleNameContacts, DayWording(QLocale(QStringLiteral("el_GR"))));
     return search;
 }
 
@@ -179,11 +178,12 @@ TEST(NameSearch, FindsADoubleNameByEachNameAndByItsWhole) {
 TEST(NameSearch, DaysOfADoubleNameAreThoseOfEachName) {
     const std::optional<SearchResult> result = DoubleNameSearch().ResultOf("contact:Νίνα Λ.");
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->Description, "Τετάρτη 6 Ιανουαρίου");
+    EXPECT_EQ(result->Description, "Τετάρτη 6 Ιανουαρίου · Φωτεινή");
     const std::optional<ComingDates> dates = DoubleNameSearch().DatesOf("contact:Νίνα Λ.");
     ASSERT_TRUE(dates);
-    EXPECT_EQ(dates->Lines, (std::vector<std::string>{"Τετάρτη 6 Ιανουαρίου", "Παρασκευή 26 Φεβρουαρίου · Αγίας Φωτεινής",
-                                                      "Πέμπτη 25 Νοεμβρίου · Αγίας Αικατερίνης"}));
+    EXPECT_EQ(dates->Lines, (std::vector<std::string>{"Τετάρτη 6 Ιανουαρίου · Φωτεινή",
+                                                      "Παρασκευή 26 Φεβρουαρίου · Φωτεινή (Αγίας Φωτεινής)",
+                                                      "Πέμπτη 25 Νοεμβρίου · Αικατερίνη (Αγίας Αικατερίνης)"}));
 }
 
 TEST(NameSearch, AtMostEightOfAKind) {
@@ -230,7 +230,7 @@ NameSearch DayWordSearch(sys_days today) {
         if (line.Day == days.Tomorrow.Day)
             days.Tomorrow.Lines.push_back(line.Text);
     }
-    return {DayWordIndex(), DayWordContacts, FormatSettings::FromLocale(QLocale(QStringLiteral("el_GR"))), days};
+    return {DayWordIndex(), DayWordContacts, DayWording(QLocale(QStringLiteral("el_GR"))), days};
 }
 
 const Ids Today = {"name:Φώτιος", "name:Φωτεινή", "contact:Φωτεινή Λάμπρου"};
@@ -274,7 +274,7 @@ TEST(NameSearch, DayWordResultsAsTheOthers) {
         EXPECT_TRUE(result.Exact) << result.Id;
         EXPECT_EQ(search.ResultOf(result.Id), std::optional<SearchResult>({result.Id, result.Name, result.Description, false}));
     }
-    EXPECT_EQ(whole[1].Description, "Τετάρτη 6 Ιανουαρίου");
+    EXPECT_EQ(whole[1].Description, "Σήμερα, Τετάρτη 6 Ιανουαρίου");
     for (const SearchResult& result : search.Find({"σήμ"}))
         EXPECT_FALSE(result.Exact) << result.Id;
 }
@@ -296,10 +296,86 @@ TEST(NameSearch, DayWordsAtMostMaxDayResults) {
         texts.push_back(lines.back().Text);
     }
     const NameIndex index(lines, DayWordTable);
-    const NameSearch search(index, {}, DefaultFormatSettings(), {{Day(2027, 1, 6), texts}, {Day(2027, 1, 7), {}}});
+    const NameSearch search(index, {}, DefaultDayWording(), {{Day(2027, 1, 6), texts}, {Day(2027, 1, 7), {}}});
     const Ids ids = IdsOf(search.Find({"today"}));
     ASSERT_EQ(ids.size(), MaxDayResults);
     EXPECT_EQ(ids.front(), "name:Name0");
+}
+
+// The days of a result as its notification or window shows them: a short
+// title, a contact's whole name below it, and each day near today or not,
+// with whose day it is. Λευτέρης's day and its feast on lines of their own.
+const std::vector<DatedLine> ShownLines = {
+    {Day(2026, 12, 15), "Ελευθέριος, Ελευθερία, Λευτέρης"},
+    {Day(2026, 12, 15), "(Αγίου Ελευθερίου)"},
+    {Day(2027, 5, 21), "Κωνσταντίνος, Κωνσταντίνα, Ελένη (Αγίων Κωνσταντίνου και Ελένης)"},
+    {Day(2027, 8, 15), "Μαρία, Παναγιώτης (Κοίμηση της Θεοτόκου)"},
+};
+
+const std::vector<NameRow> ShownTable = {
+    {"Ελευθέριος", "Ελευθέριος"},     {"Λευτέρης", "Ελευθέριος"}, {"Ελευθερία", "Ελευθερία"},
+    {"Κωνσταντίνος", "Κωνσταντίνος"}, {"Κωνσταντίνα", "Κωνσταντίνα"}, {"Ελένη", "Ελένη"},
+    {"Μαρία", "Μαρία"},
+};
+
+const std::vector<Contact> ShownContacts = {
+    {"Λευτέρης Ζερβός", "Λευτέρης", {}},
+    {"Λευτέρης", "Λευτέρης", {}},
+    {"Μαρία-Ελένη Νικολάου", "Μαρία-Ελένη", {}},
+    {"Ντίνα Ρήγα", "Κωνσταντίνα-Ελένη", {"Κωνσταντίνα"}},
+    {"Ντίνα Ρήγα", "Κωνσταντίνα-Ελένη", {"Ελένη"}},
+};
+
+struct ShownCase {
+    const char* name;
+    const char* locale;
+    sys_days today;
+    const char* id;
+    const char* title;
+    const char* heading;
+    std::vector<std::string> lines;
+    const char* description;
+};
+
+const ShownCase ShownCases[] = {
+    {"Today", "el_GR", Day(2026, 12, 15), "contact:Λευτέρης Ζερβός", "Λευτέρης", "Λευτέρης Ζερβός",
+     {"Σήμερα, Τρίτη 15 Δεκεμβρίου · Ελευθέριος"}, "Σήμερα, Τρίτη 15 Δεκεμβρίου · Ελευθέριος"},
+    {"Tomorrow", "el_GR", Day(2026, 12, 14), "contact:Λευτέρης Ζερβός", "Λευτέρης", "Λευτέρης Ζερβός",
+     {"Αύριο, Τρίτη 15 Δεκεμβρίου · Ελευθέριος"}, "Αύριο, Τρίτη 15 Δεκεμβρίου · Ελευθέριος"},
+    {"LaterDay", "el_GR", Day(2026, 12, 1), "contact:Λευτέρης Ζερβός", "Λευτέρης", "Λευτέρης Ζερβός",
+     {"Τρίτη 15 Δεκεμβρίου · Ελευθέριος"}, "Τρίτη 15 Δεκεμβρίου · Ελευθέριος"},
+    {"TheWholeNameIsTheGivenName", "el_GR", Day(2026, 12, 15), "contact:Λευτέρης", "Λευτέρης", "",
+     {"Σήμερα, Τρίτη 15 Δεκεμβρίου · Ελευθέριος"}, "Σήμερα, Τρίτη 15 Δεκεμβρίου · Ελευθέριος"},
+    {"DoubleName", "el_GR", Day(2027, 5, 20), "contact:Μαρία-Ελένη Νικολάου", "Μαρία-Ελένη", "Μαρία-Ελένη Νικολάου",
+     {"Αύριο, Παρασκευή 21 Μαΐου · Ελένη (Αγίων Κωνσταντίνου και Ελένης)",
+      "Κυριακή 15 Αυγούστου · Μαρία (Κοίμηση της Θεοτόκου)"},
+     "Αύριο, Παρασκευή 21 Μαΐου · Ελένη"},
+    {"DoubleNameOnOneDay", "el_GR", Day(2027, 5, 21), "contact:Ντίνα Ρήγα", "Κωνσταντίνα-Ελένη", "Ντίνα Ρήγα",
+     {"Σήμερα, Παρασκευή 21 Μαΐου · Κωνσταντίνα, Ελένη (Αγίων Κωνσταντίνου και Ελένης)"},
+     "Σήμερα, Παρασκευή 21 Μαΐου · Κωνσταντίνα, Ελένη"},
+    {"English", "C", Day(2026, 12, 15), "contact:Λευτέρης Ζερβός", "Λευτέρης", "Λευτέρης Ζερβός",
+     {"Today, Tuesday 15 December · Ελευθέριος"}, "Today, Tuesday 15 December · Ελευθέριος"},
+    {"EnglishTomorrow", "C", Day(2026, 12, 14), "name:Ελευθέριος", "Ελευθέριος", "",
+     {"Tomorrow, Tuesday 15 December"}, "Tomorrow, Tuesday 15 December"},
+    {"NameToday", "el_GR", Day(2027, 5, 21), "name:Ελένη", "Ελένη", "",
+     {"Σήμερα, Παρασκευή 21 Μαΐου · Αγίων Κωνσταντίνου και Ελένης"},
+     "Σήμερα, Παρασκευή 21 Μαΐου · Αγίων Κωνσταντίνου και Ελένης"},
+};
+
+TEST(NameSearch, ShowsTheDaysNearTodayAndWhoseTheyAre) {
+    const NameIndex index(ShownLines, ShownTable);
+    for (const ShownCase& c : ShownCases) {
+        const NameSearch search(index, ShownContacts, DayWording(QLocale(QString::fromLatin1(c.locale))),
+                                {{c.today, {}}, {c.today + days(1), {}}});
+        const std::optional<ComingDates> dates = search.DatesOf(c.id);
+        ASSERT_TRUE(dates) << c.name;
+        EXPECT_EQ(dates->Title, c.title) << c.name;
+        EXPECT_EQ(dates->Heading, c.heading) << c.name;
+        EXPECT_EQ(dates->Lines, c.lines) << c.name;
+        const std::optional<SearchResult> result = search.ResultOf(c.id);
+        ASSERT_TRUE(result) << c.name;
+        EXPECT_EQ(result->Description, c.description) << c.name;
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void SearchSource::Build(std::chrono::year_month_day day) {
                      {tomorrow, JoinedDayLines(files.Fixed, files.Movable, commonness, tomorrow)}};
     cacheTime_ = CacheTime();
     auto search = std::make_unique<NameSearch>(*index, ReadContactCache(messages_, contactCache_),
-                                               DefaultFormatSettings(), days);
+                                               DefaultDayWording(), days);
     days_ = std::move(days);
     // The old search refers to the old index: it goes first.
     search_ = std::move(search);
@@ -70,7 +70,7 @@ const NameSearch& SearchSource::Current() {
         } else if (CacheTime() != cacheTime_) {
             cacheTime_ = CacheTime();
             search_ = std::make_unique<NameSearch>(*index_, ReadContactCache(messages_, contactCache_),
-                                                   DefaultFormatSettings(), days_);
+                                                   DefaultDayWording(), days_);
         }
     } catch (const FileError& error) {
         messages_(error.what());

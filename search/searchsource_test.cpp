@@ -39,12 +39,12 @@ TEST(SearchSource, BuiltAgainOnANewDayAndANewCache) {
     SearchSource source(Shipped, cache, [](const std::string&) {}, [&] { return today; });
     const std::string katerina = "name:Αικατερίνη";
     const std::string contact = "contact:Κατερίνα Παπαδοπούλου";
-    EXPECT_EQ(DescriptionOf(source, katerina), "Thursday 25 November · Αγίας Αικατερίνης");
+    EXPECT_EQ(DescriptionOf(source, katerina), "Today, Thursday 25 November · Αγίας Αικατερίνης");
     today = 2027y / November / 26;
     EXPECT_EQ(DescriptionOf(source, katerina), "Saturday 25 November · Αγίας Αικατερίνης");
     EXPECT_EQ(DescriptionOf(source, contact), "(none)");
     scratch.Write("contacts", "Κατερίνα\tΚατερίνα Παπαδοπούλου\tΑικατερίνη\n");
-    EXPECT_EQ(DescriptionOf(source, contact), "Saturday 25 November");
+    EXPECT_EQ(DescriptionOf(source, contact), "Saturday 25 November · Αικατερίνη");
 }
 
 struct PrefixCase {
