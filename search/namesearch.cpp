@@ -99,9 +99,10 @@ NameSearch::NameSearch(const NameIndex& index, std::vector<Contact> contacts, Da
     // Once the lines of each contact are together: a double name counts on
     // the days of either name.
     for (KnownContact& contact : contacts_) {
-        for (const ContactDay& day : DaysOf(contact)) {
-            contact.OnDay[0] = contact.OnDay[0] || day.Day.Day == days.Today.Day;
-            contact.OnDay[1] = contact.OnDay[1] || day.Day.Day == days.Tomorrow.Day;
+        for (const Names& names : contact.CalendarNames) {
+            const std::vector<NameDay> ofName = CommonDays(index_, names);
+            contact.OnDay[0] = contact.OnDay[0] || CelebratedOn(ofName, days.Today.Day);
+            contact.OnDay[1] = contact.OnDay[1] || CelebratedOn(ofName, days.Tomorrow.Day);
         }
     }
 }

@@ -25,8 +25,11 @@ constexpr int LateAnswerMs = 25000;
 // The server's own time for the notification.
 constexpr int ServerTimeout = -1;
 
+// The whole name first, which the short summary leaves out.
 QString Body(const ComingDates& dates) {
     QStringList lines;
+    if (!dates.Heading.empty())
+        lines << QString::fromStdString(dates.Heading);
     for (const std::string& line : dates.Lines)
         lines << QString::fromStdString(line);
     // The body may be read as markup.

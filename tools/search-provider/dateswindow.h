@@ -7,7 +7,9 @@
 namespace talvani {
 
 // A plain window with the days of a result, one a line, for desktops
-// without a notification service; Esc or its button closes it.
+// without a notification service: titled with the short title, wide
+// enough for a title bar to show it whole, with a contact's whole name
+// above the days; Esc or its button closes it.
 class DatesWindow : public QDialog {
     Q_OBJECT
 

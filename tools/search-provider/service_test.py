@@ -46,12 +46,16 @@ def next_day(month, day):
 
 
 def greek_date(day):
-    return f"{GREEK_WEEKDAYS[day.weekday()]} {day.day} {GREEK_MONTHS[day.month - 1]}"
+    """A day as the service words it under el_GR, with today or tomorrow
+    before it where it is one of them."""
+    today = datetime.date.today()
+    near = {today: "Σήμερα, ", today + datetime.timedelta(days=1): "Αύριο, "}.get(day, "")
+    return f"{near}{GREEK_WEEKDAYS[day.weekday()]} {day.day} {GREEK_MONTHS[day.month - 1]}"
 
 
 def katerina_day():
     """25 November as the service words it under el_GR."""
-    return f"{GREEK_WEEKDAYS[next_day(11, 25).weekday()]} 25 Νοεμβρίου"
+    return greek_date(next_day(11, 25))
 
 
 class Session:
@@ -211,7 +215,7 @@ def test_searches(session):
                                "['name:Αικατερίνη', 'unknown', 'name:Κέβιν', 'contact:Κατερίνα Παπαδοπούλου']")
     check(status == 0, f"GetResultMetas: {out}")
     check(f"'description': <'{katerina_day()} · Αγίας Αικατερίνης'>" in out, f"name's description: {out}")
-    check(f"'description': <'{katerina_day()}'>" in out, f"contact's description: {out}")
+    check(f"'description': <'{katerina_day()} · Αικατερίνη'>" in out, f"contact's description: {out}")
     check(out.count("'id':") == 2, f"unknown ids left out: {out}")
     check(out.count("'gicon': <'talvani'>") == 2, f"the installed icon: {out}")
 
@@ -247,8 +251,8 @@ def has_names(when, session, day):
 def test_day_words(session, when):
     """Today's and tomorrow's names by the service's own clock: each word
     in any case and accents finds the same; there are names where the day
-    view has lines with names, and the first is described on that day (or,
-    for tomorrow, on today as well)."""
+    view has lines with names, and the first is described on that day as
+    today or tomorrow (or, for tomorrow, on today as well)."""
     before = datetime.date.today()
     found = {word: search(session, word) for word in ("σήμερα", "Σημερα", "TODAY", "αύριο", "ΑΥΡΙΟ", "tomorrow")}
     today = datetime.date.today()
@@ -309,8 +313,12 @@ def test_notifications(session, record):
     notice = shows("Αικατερίνη", lambda: session.call(GNOME, "ActivateResult", "name:Αικατερίνη", "['Κατερίνα']",
                                                        "0"))
     check(notice and notice["body"] == f"{katerina_day()} · Αγίας Αικατερίνης", f"Katerina's days: {notice}")
-    notice = shows("Κατερίνα Παπαδοπούλου",
+    # A contact: the given name as the summary, which servers cut where it
+    # is long, the whole name first in the body, then whose day each is.
+    notice = shows("Κατερίνα",
                    lambda: session.call(GNOME, "ActivateResult", "contact:Κατερίνα Παπαδοπούλου", "[]", "0"))
+    check(notice and notice["body"] == f"Κατερίνα Παπαδοπούλου\n{katerina_day()} · Αικατερίνη (Αγίας Αικατερίνης)",
+          f"the contact's days: {notice}")
     notice = shows("Γεώργιος", lambda: session.call(KRUNNER, "Run", "name:Γεώργιος", ""))
     check(notice and len(notice["body"].split("\n")) >= 1, f"George's days: {notice}")
     shows("Αικατερίνη", lambda: session.call(GNOME, "LaunchSearch", "['Catherine']", "0"))
@@ -374,7 +382,8 @@ def test_window_without_notifications(session):
 
 def test_window_closes_on_esc(session, program):
     """The window of --show on a display of its own: titled with the name,
-    closed by Esc, the program then ending with 0."""
+    a contact's with the given name, closed by Esc, the program then
+    ending with 0."""
     if not shutil.which("Xvfb") or not shutil.which("xdotool"):
         print("search.service: no Xvfb or xdotool; the window is not tested")
         return
@@ -387,22 +396,23 @@ def test_window_closes_on_esc(session, program):
         display = ":" + display_number.readline().strip()
     env = dict(session.env, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     x_env = dict(session.client_env, DISPLAY=display)
-    window = subprocess.Popen([program, "--show", "name:Αικατερίνη"], env=env)
-    session.started.append(window)
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "talvani-search-provider"],
-                           env=x_env, capture_output=True, text=True, timeout=30)
-    ids = found.stdout.split()
-    check(ids, f"no window shown: {found.stderr}")
-    if not ids:
-        return
-    title = subprocess.run(["xdotool", "getwindowname", ids[0]], env=x_env, capture_output=True, text=True)
-    check(title.stdout.strip() == "Αικατερίνη", f"the window's title: {title.stdout!r}")
-    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], env=x_env, timeout=30)
-    subprocess.run(["xdotool", "key", "Escape"], env=x_env, timeout=30)
-    try:
-        check(window.wait(timeout=20) == 0, f"the window ended with {window.returncode}")
-    except subprocess.TimeoutExpired:
-        check(False, "Esc did not close the window")
+    for result, expected in (("name:Αικατερίνη", "Αικατερίνη"), ("contact:Κατερίνα Παπαδοπούλου", "Κατερίνα")):
+        window = subprocess.Popen([program, "--show", result], env=env)
+        session.started.append(window)
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class",
+                                "talvani-search-provider"], env=x_env, capture_output=True, text=True, timeout=30)
+        ids = found.stdout.split()
+        check(ids, f"{result}: no window shown: {found.stderr}")
+        if not ids:
+            return
+        title = subprocess.run(["xdotool", "getwindowname", ids[0]], env=x_env, capture_output=True, text=True)
+        check(title.stdout.strip() == expected, f"{result}: the window's title: {title.stdout!r}")
+        subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], env=x_env, timeout=30)
+        subprocess.run(["xdotool", "key", "Escape"], env=x_env, timeout=30)
+        try:
+            check(window.wait(timeout=20) == 0, f"{result}: the window ended with {window.returncode}")
+        except subprocess.TimeoutExpired:
+            check(False, f"{result}: Esc did not close the window")
 
 
 def test_contacts_without_a_fresh_cache(scratch, services):
