@@ -60,6 +60,18 @@ noted() {
     cat "$STUB_LOG"
 }
 
+# Whether GLib finds the entry by its id under PREFIX, as GNOME Shell finds
+# the desktop entry that its search provider file names.
+found() {
+    env XDG_DATA_HOME="$tmp/home/.local/share" XDG_DATA_DIRS="$1/share" PATH=/usr/bin:/bin /usr/bin/python3 -c 'import sys, gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+try:
+    Gio.DesktopAppInfo.new(sys.argv[1])
+except TypeError:
+    sys.exit(1)' "$app_id.desktop"
+}
+
 # The action's name, in the language given, as a menu shows it.
 action_name() {
     env LANGUAGE="$1" LC_ALL=C.UTF-8 /usr/bin/python3 -c 'import sys, gi
@@ -76,6 +88,7 @@ while IFS='|' read -r name folder; do
     cp "$tmp/stub" "$prefix/bin/talvani"
     entry=$prefix/share/applications/$app_id.desktop
     out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ] || fail "$name: desktop-file-validate: $out"
+    found "$prefix" || fail "$name: GLib does not find $app_id.desktop: $(grep Exec= "$entry")"
     launch "$entry" || fail "$name: gio launch failed: $(grep Exec= "$entry")"
     [ "$(noted)" = "$prefix/bin" ] || fail "$name: the entry ran no talvani from $prefix/bin: $(cat "$STUB_LOG")"
     launch "$entry" keep-open || fail "$name: the action did not launch: $(grep Exec= "$entry")"
@@ -87,6 +100,7 @@ x" ] || fail "$name: the action ran the talvani of $prefix/bin with no 0 x: $(ca
     out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ] ||
         fail "$name: desktop-file-validate without the program: $out"
     ! launch "$entry" 2>/dev/null || fail "$name: GLib took the entry without its program"
+    ! found "$prefix" || fail "$name: GLib finds the entry without its program"
     [ ! -e "$STUB_LOG" ] || fail "$name: the entry ran something without its program: $(cat "$STUB_LOG")"
     settle
     rm -rf "$prefix" "$tmp/home"
