@@ -30,3 +30,10 @@ foreach(service IN LISTS services)
   string(REPLACE "Exec=${usr}/" "Exec=${CPACK_PACKAGING_INSTALL_PREFIX}/" text "${text}")
   file(WRITE "${service}" "${text}")
 endforeach()
+
+# The menu entry, likewise, runs the talvani-login of the package's prefix.
+get_filename_component(entry "${CPACK_TALVANI_APP_ENTRY}" NAME)
+include("${CPACK_TALVANI_DESKTOP_ENTRY}")
+talvani_desktop_entry("${CPACK_TALVANI_APP_ENTRY}"
+                      "${CPACK_PACKAGING_INSTALL_PREFIX}/${CPACK_TALVANI_BINDIR}/talvani-login"
+                      "${usr}/${CPACK_TALVANI_DATADIR}/applications/${entry}")

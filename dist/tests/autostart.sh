@@ -120,10 +120,12 @@ HOME=$home talvani-autostart on >"$tmp/out"
 grep -q "next graphical session" "$tmp/out" || fail "without a user manager, on said: $(cat "$tmp/out")"
 grep -qF "the installed name days" "$tmp/out" || fail "on did not say which name days: $(cat "$tmp/out")"
 user_entry=$home/.config/autostart/$app_id.desktop
-grep -v '^Exec=' "$share/talvani-autostart.desktop" >"$tmp/entry-rest"
-grep -v '^Exec=' "$user_entry" | cmp "$tmp/entry-rest" - || fail "entry not copied"
+grep -v '^\(Try\)\?Exec=' "$share/talvani-autostart.desktop" >"$tmp/entry-rest"
+grep -v '^\(Try\)\?Exec=' "$user_entry" | cmp "$tmp/entry-rest" - || fail "entry not copied"
 grep -qxF "Exec=\"$tmp/root/usr/bin/talvani-login\"" "$user_entry" ||
     fail "the entry does not run the talvani-login beside talvani-autostart: $(grep Exec= "$user_entry")"
+grep -qxF "TryExec=$tmp/root/usr/bin/talvani-login" "$user_entry" ||
+    fail "the entry is not skipped without the talvani-login beside talvani-autostart: $(grep TryExec= "$user_entry")"
 [ ! -e "$home/.local/share" ] || fail "on wrote in the data folder: $(find "$home/.local/share")"
 [ -d "$home/.local/state/talvani" ] || fail "no state folder for the day of the last notice"
 # talvani runs where talvani-login joins the installed name days with the
@@ -140,8 +142,10 @@ out=$(systemd-analyze --user --man=no verify "$timer" "$service" 2>&1) || fail "
 [ -z "$out" ] || fail "systemd-analyze verify: $out"
 # The service's command, as the user manager runs it (without a shell):
 # the daily start, which after the login start above shows nothing that
-# day, and shows the notice the next.
-[ "$(exec_start "$service")" = "$tmp/root/usr/bin/talvani-login
+# day, and shows the notice the next. It goes through env, which stays
+# when the package goes.
+[ "$(exec_start "$service")" = "/usr/bin/env
+$tmp/root/usr/bin/talvani-login
 --daily" ] || fail "the service does not run talvani-login --daily: $(grep ExecStart "$service")"
 rm -f "$STUB_LOG"
 daily +0d
@@ -161,6 +165,16 @@ for bad in 24:00 7:60 7 07:30:00 noon; do
     ! HOME=$home talvani-autostart on "$bad" 2>/dev/null || fail "on $bad was taken"
 done
 grep -qx 'OnCalendar=\*-\*-\* 7:30' "$timer" || fail "a bad time changed the timer"
+# Switched on again without a time, with or without the calendar, the time
+# stays; one that is not a time the timer could have had gives way to 09:00.
+for again in "" --calendar; do
+    HOME=$home talvani-autostart on $again >"$tmp/out" || fail "on $again failed: $(cat "$tmp/out")"
+    grep -qx 'OnCalendar=\*-\*-\* 7:30' "$timer" || fail "on $again moved the timer: $(grep OnCalendar "$timer")"
+    grep -q "every day at 7:30\.$" "$tmp/out" || fail "on $again said: $(cat "$tmp/out")"
+done
+sed -i 's/^OnCalendar=.*/OnCalendar=Mon *-*-* 7:30/' "$timer"
+HOME=$home talvani-autostart on >/dev/null
+grep -qx 'OnCalendar=\*-\*-\* 09:00' "$timer" || fail "an edited timer was kept: $(grep OnCalendar "$timer")"
 
 # With a user manager in a graphical session, on and off tell it.
 mkdir "$tmp/manager"
@@ -232,6 +246,37 @@ grep -qxF "$calendar stays; it is no longer written." "$tmp/out" || fail "off sa
 [ -s "$calendar" ] || fail "off removed the calendar file"
 says "At login: off." "Every day: off." "$yours" "Calendar file: no longer written; $calendar stays as it was."
 
+# Should the package be removed before "talvani-autostart off", the entry
+# and the units left behind in $home still pass desktop-file-validate and
+# systemd-analyze verify, and the desktop skips the entry, and the user
+# manager the timer and the service, rather than fail them.
+# gone NAME BIN: checks them with talvani-login and talvani-calendar moved
+# out of BIN for a while.
+gone() {
+    name=$1 bin=$2
+    entry=$home/.config/autostart/$app_id.desktop
+    units=$home/.config/systemd/user
+    conditions() {
+        env -u XDG_CONFIG_HOME HOME="$home" systemd-analyze --user condition --unit="talvani.$1" 2>&1
+    }
+    for unit in timer service; do
+        out=$(conditions $unit) || fail "$name: the $unit is skipped with its program there: $out"
+    done
+    mkdir "$tmp/gone"
+    mv "$bin/talvani-login" "$bin/talvani-calendar" "$tmp/gone"
+    out=$(systemd-analyze --user --man=no verify "$units/talvani.timer" "$units/talvani.service" 2>&1) &&
+        [ -z "$out" ] || fail "$name, removed: systemd-analyze verify: $out"
+    for unit in timer service; do
+        ! out=$(conditions $unit) || fail "$name, removed: the $unit is not skipped: $out"
+    done
+    out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ] || fail "$name, removed: desktop-file-validate: $out"
+    rm -f "$STUB_LOG"
+    ! env HOME="$home" PATH=/usr/bin:/bin gio launch "$entry" 2>/dev/null || fail "$name, removed: the entry is taken"
+    [ ! -e "$STUB_LOG" ] || fail "$name, removed: the entry ran something"
+    mv "$tmp/gone/talvani-login" "$tmp/gone/talvani-calendar" "$bin"
+    rmdir "$tmp/gone"
+}
+
 # Installed under any prefix and run from anywhere: the units written pass
 # systemd-analyze verify and the entry desktop-file-validate, and both,
 # launched as the desktop and the user manager launch them, run the
@@ -272,6 +317,7 @@ odd() {
     daily +1d
     ran_in "$service" "$XDG_RUNTIME_DIR/talvani"
     [ "$(cat "$STUB_LOG.bin")" = "$prefix/bin" ] || fail "$name: the service ran the talvani in $(cat "$STUB_LOG.bin")"
+    gone "$name" "$prefix/bin"
 }
 odd "a prefix with a space" "$tmp/a prefix"
 odd "a prefix with %" "$tmp/100%d%20"
@@ -301,7 +347,8 @@ calendar_on() {
     service=$units/talvani.service
     out=$(systemd-analyze --user --man=no verify "$timer" "$service" 2>&1) && [ -z "$out" ] ||
         fail "$name: systemd-analyze verify: $out"
-    [ "$(exec_start "$service" ExecStartPost)" = "$tmp/root/usr/bin/talvani-calendar
+    [ "$(exec_start "$service" ExecStartPost)" = "/usr/bin/env
+$tmp/root/usr/bin/talvani-calendar
 --contacts
 --output
 $calendar" ] || fail "$name: the service does not write the calendar: $(grep ExecStartPost "$service")"
@@ -317,6 +364,7 @@ WORDS
     (cd / && env -i HOME="$home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$@") ||
         fail "$name: the service's calendar command $* failed"
     grep -q '^BEGIN:VCALENDAR' "$calendar" || fail "$name: the service wrote no calendar file"
+    gone "$name" "$tmp/root/usr/bin"
     HOME=$home XDG_DATA_HOME=$data talvani-autostart on >/dev/null
     ! grep -q '^ExecStartPost=' "$service" || fail "$name: on without --calendar still writes the calendar"
     [ -s "$calendar" ] || fail "$name: on without --calendar removed the calendar file"

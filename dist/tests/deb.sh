@@ -48,7 +48,10 @@ for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
          share/talvani/latin.dat share/man/man1/talvani-when.1.gz \
          share/man/man1/talvani-movable.1.gz share/man/man5/talvani-movable.5.gz \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-         share/icons/hicolor/scalable/apps/talvani.svg \
+         share/icons/hicolor/scalable/apps/talvani.svg share/icons/hicolor/16x16/apps/talvani.png \
+         share/icons/hicolor/32x32/apps/talvani.png share/icons/hicolor/48x48/apps/talvani.png \
+         share/icons/hicolor/64x64/apps/talvani.png share/icons/hicolor/128x128/apps/talvani.png \
+         share/icons/hicolor/256x256/apps/talvani.png \
          share/man/man1/talvani.1.gz share/man/man1/talvani-check.1.gz \
          share/man/man1/talvani-login.1.gz share/man/man1/talvani-autostart.1.gz \
          share/doc/talvani/copyright share/doc/talvani/changelog.gz \
@@ -71,6 +74,10 @@ dpkg-deb -x "$deb" "$tmp/unpacked"
 grep -qx 'Exec=/usr/bin/talvani-search-provider' \
     "$tmp/unpacked/usr/share/dbus-1/services/io.github.talvani.talvani.SearchProvider.service" ||
     fail "the D-Bus service file does not name /usr/bin/talvani-search-provider"
+# So does the menu entry, with its action.
+for line in 'TryExec=/usr/bin/talvani-login' 'Exec="/usr/bin/talvani-login"' 'Exec="/usr/bin/talvani-login" 0 x'; do
+    grep -qxF "$line" "$tmp/unpacked/usr/share/applications/$app_id.desktop" || fail "the menu entry lacks $line"
+done
 for page in talvani-login talvani-autostart; do
     LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man -M "$tmp/unpacked/usr/share/man" "$page" 2>&1 |
         grep -q 'STARTING AT LOGIN' || fail "man $page does not show talvani(1)"
@@ -103,10 +110,12 @@ apt install --no-install-recommends "$deb"
 # manager to reach.
 home=$tmp/home
 mkdir -m 700 "$home" "$tmp/run"
-run() {
+as_user() {
     env -u DBUS_SESSION_BUS_ADDRESS -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_STATE_HOME PATH=/usr/bin:/bin \
-        HOME="$home" XDG_RUNTIME_DIR="$tmp/run" "$@" >"$tmp/out" 2>&1 ||
-        { cat "$tmp/out"; fail "$* failed"; }
+        HOME="$home" XDG_RUNTIME_DIR="$tmp/run" "$@" >"$tmp/out" 2>&1
+}
+run() {
+    as_user "$@" || { cat "$tmp/out"; fail "$* failed"; }
 }
 run talvani-check --help
 run talvani-check /usr/share/talvani/menoli.dat
@@ -138,9 +147,23 @@ until [ -s "$tmp/display" ] || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done
 run env DISPLAY=":$(cat "$tmp/display")" QT_QPA_PLATFORM=xcb timeout 30 talvani-login 300 x
 
 run talvani-autostart off
+[ ! -e "$units/talvani.service" ] || fail "talvani-autostart off left the service"
 
+# Removed while still switched on, the entry and the units left in the
+# user's home pass their checks, and the desktop and the user manager skip
+# them rather than run a program that is gone.
+run talvani-autostart on --calendar
+entry=$home/.config/autostart/$app_id.desktop
 apt remove talvani
 [ -z "$(left)" ] || fail "left after apt-get remove: $(left)"
+run systemd-analyze --user --man=no verify "$units/talvani.timer" "$units/talvani.service"
+[ ! -s "$tmp/out" ] || fail "systemd-analyze verify after the removal: $(cat "$tmp/out")"
+for unit in talvani.timer talvani.service; do
+    ! as_user systemd-analyze --user condition --unit=$unit || fail "$unit is not skipped after the removal: $(cat "$tmp/out")"
+done
+run desktop-file-validate "$entry"
+[ ! -s "$tmp/out" ] || fail "desktop-file-validate after the removal: $(cat "$tmp/out")"
+! as_user gio launch "$entry" || fail "the autostart entry is taken after the removal: $(cat "$tmp/out")"
 # The package has no configuration files, so that removing it already
 # leaves nothing to purge, and apt, which knew it only from the file, no
 # longer finds it; the purge is asked of dpkg.

@@ -34,6 +34,16 @@ for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
 done
 cmp "$sample" "$usr/share/talvani/menoli.dat" || fail "sample name-day file differs from $sample"
 xmllint --noout "$usr/share/icons/hicolor/scalable/apps/talvani.svg" || fail "icon is not well-formed"
+# PNG icons beside it, each of the size its folder names, for desktops
+# that load no SVG.
+for size in 16 32 48 64 128 256; do
+    icon=$usr/share/icons/hicolor/${size}x$size/apps/talvani.png
+    [ -s "$icon" ] || fail "no ${size}x$size icon"
+    found=$(python3 -c 'import struct, sys
+head = open(sys.argv[1], "rb").read(24)
+print("%dx%d" % struct.unpack(">II", head[16:24]) if head[:8] == b"\x89PNG\r\n\x1a\n" else "no PNG")' "$icon")
+    [ "$found" = "${size}x$size" ] || fail "the ${size}x$size icon is $found"
+done
 
 # The installed program finds the installed table by itself.
 "$usr/bin/talvani-movable" 2027 | grep -q '^0503' || fail "talvani-movable does not read share/talvani/movable.dat"
@@ -45,6 +55,12 @@ HOME=$root XDG_DATA_HOME= "$usr/bin/talvani-calendar" --from-year 2027 --years 1
 # D-Bus starts the installed program, wherever DESTDIR put it.
 grep -qx 'Exec=/usr/bin/talvani-search-provider' "$usr/share/dbus-1/services/io.github.talvani.talvani.SearchProvider.service" ||
     fail "the D-Bus service file does not name /usr/bin/talvani-search-provider"
+
+# The menu entry runs the installed talvani-login, whatever PATH holds,
+# and is skipped without it; its action keeps the notice open.
+for line in 'TryExec=/usr/bin/talvani-login' 'Exec="/usr/bin/talvani-login"' 'Exec="/usr/bin/talvani-login" 0 x'; do
+    grep -qxF "$line" "$usr/share/applications/$app_id.desktop" || fail "the menu entry lacks $line"
+done
 
 outside=$(find "$root" ! -type d ! -path "$usr/*")
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
