@@ -4,8 +4,7 @@
 #include "formats/easter.h"
 #include "formats/linefeast.h"
 
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
+#include <unicode/dtfmtsym.h>
 
 #include <algorithm>
 
@@ -48,17 +47,17 @@ std::vector<DatedEntry> InDateOrder(std::vector<DatedEntry> entries) {
 // The day and month as Greek dates write them, the month in the genitive
 // (3 Μαΐου), whatever the user's locale: the line is Greek.
 std::string GreekDayAndMonth(sys_days day) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8("d MMMM"), icu::Locale("el"), status);
     const year_month_day date(day);
-    if (U_FAILURE(status))
-        return std::to_string(static_cast<unsigned>(date.day())) + "/" +
-               std::to_string(static_cast<unsigned>(date.month()));
-    format.adoptTimeZone(icu::TimeZone::getGMT()->clone());
-    icu::UnicodeString text;
-    format.format(static_cast<UDate>(day.time_since_epoch().count()) * U_MILLIS_PER_DAY, text);
-    std::string out;
-    return text.toUTF8String(out);
+    std::string text = std::to_string(static_cast<unsigned>(date.day())) + " ";
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols symbols(icu::Locale("el"), status);
+    int32_t count = 0;
+    const icu::UnicodeString* months =
+        symbols.getMonths(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
+    const auto month = static_cast<int32_t>(static_cast<unsigned>(date.month()));
+    if (U_FAILURE(status) || months == nullptr || count < month)
+        return text + std::to_string(month);
+    return months[month - 1].toUTF8String(text);
 }
 
 // One line a fixed date and the day its lines moved to.
