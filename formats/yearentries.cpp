@@ -7,6 +7,9 @@
 #include <unicode/dtfmtsym.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
 
 namespace talvani {
 
@@ -44,20 +47,27 @@ std::vector<DatedEntry> InDateOrder(std::vector<DatedEntry> entries) {
     return entries;
 }
 
-// The day and month as Greek dates write them, the month in the genitive
-// (3 Μαΐου), whatever the user's locale: the line is Greek.
-std::string GreekDayAndMonth(sys_days day) {
-    const year_month_day date(day);
-    std::string text = std::to_string(static_cast<unsigned>(date.day())) + " ";
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::DateFormatSymbols symbols(icu::Locale("el"), status);
-    int32_t count = 0;
-    const icu::UnicodeString* months =
-        symbols.getMonths(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
-    const auto month = static_cast<int32_t>(static_cast<unsigned>(date.month()));
-    if (U_FAILURE(status) || months == nullptr || count < month)
-        return text + std::to_string(month);
-    return months[month - 1].toUTF8String(text);
+// The Greek months in the genitive, as dates write them (3 Μαΐου),
+// whatever the user's locale: the line is Greek. Read once, for a table
+// may move many lines.
+const std::array<std::string, 12>& GreekMonths() {
+    static const std::array<std::string, 12> months = [] {
+        std::array<std::string, 12> names;
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::DateFormatSymbols symbols(icu::Locale("el"), status);
+        int32_t count = 0;
+        const icu::UnicodeString* found =
+            U_SUCCESS(status) ? symbols.getMonths(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE)
+                              : nullptr;
+        for (int32_t m = 0; m < 12; ++m) {
+            if (found != nullptr && m < count)
+                found[m].toUTF8String(names[static_cast<size_t>(m)]);
+            else
+                names[static_cast<size_t>(m)] = std::to_string(m + 1);
+        }
+        return names;
+    }();
+    return months;
 }
 
 // One line a fixed date and the day its lines moved to.
@@ -69,6 +79,7 @@ void AddMovedYear(const std::vector<MovableEntry>& table, year y, Span span, std
     };
     const sys_days easter = OrthodoxEaster(y);
     std::vector<Move> moves;
+    std::map<std::pair<sys_days, sys_days>, size_t> known;  // the place in moves of each
     for (const MovableEntry& entry : table) {
         if (!entry.Date || entry.SundayUntil)
             continue;
@@ -76,12 +87,11 @@ void AddMovedYear(const std::vector<MovableEntry>& table, year y, Span span, std
         const sys_days movedTo = DayOf(entry, easter);
         if (movedTo == fixed || fixed < span.From || fixed >= span.Until)
             continue;
-        const auto same = std::find_if(moves.begin(), moves.end(),
-                                       [&](const Move& move) { return move.From == fixed && move.To == movedTo; });
-        if (same == moves.end())
+        const auto [place, added] = known.try_emplace({fixed, movedTo}, moves.size());
+        if (added)
             moves.push_back({fixed, movedTo, &entry});
-        else if (FeastOf(same->Teller->Text).empty() && !FeastOf(entry.Text).empty())
-            same->Teller = &entry;
+        else if (Move& same = moves[place->second]; FeastOf(same.Teller->Text).empty() && !FeastOf(entry.Text).empty())
+            same.Teller = &entry;
     }
     for (const Move& move : moves)
         if (std::string text = MovedFeastLine(*move.Teller, move.To); !text.empty())
@@ -116,7 +126,9 @@ std::string MovedFeastLine(const MovableEntry& entry, sys_days movedTo) {
         told = NamesOf(entry.Text);
     if (told.empty())
         return {};
-    return "(" + std::string(told) + ": φέτος " + GreekDayAndMonth(movedTo) + ")";
+    const year_month_day date(movedTo);
+    return "(" + std::string(told) + ": φέτος " + std::to_string(static_cast<unsigned>(date.day())) + " " +
+           GreekMonths().at(static_cast<unsigned>(date.month()) - 1) + ")";
 }
 
 std::vector<DatedLine> MovedFeastsOfYear(const std::vector<MovableEntry>& table, year y) {
