@@ -43,7 +43,7 @@ std::vector<std::string> Feasts(sys_days day) {
     return {};
 }
 
-TEST(AnswerLines, EachDaysFeastsAfterItsLastLine) {
+TEST(AnswerLines, EachDaysFeastsOnceAfterItsLines) {
     const sys_days christmas(2027y / December / 25);
     const sys_days newYear(2027y / January / 1);
     const sys_days plain(2027y / May / 21);
