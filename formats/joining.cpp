@@ -49,36 +49,45 @@ std::vector<UserLine> ReadUserLines(std::string_view file, const Commonness& com
     return lines;
 }
 
+// A movable line, or the line that tells where a fixed feast went, to be
+// placed among the user's.
 struct MovableLine {
     int32_t Month = 0;
     int32_t Day = 0;
     size_t Rank = 0;
-    const DatedEntry* Dated = nullptr;
+    sys_days Date;
+    std::string_view Text;
 };
+
+std::vector<MovableLine> MovableLines(const std::vector<DatedEntry>& movable, const std::vector<DatedLine>& moved,
+                                      const Commonness& commonness) {
+    std::vector<MovableLine> lines;
+    lines.reserve(movable.size() + moved.size());
+    const auto add = [&](sys_days day, std::string_view text) {
+        const year_month_day date(day);
+        lines.push_back({static_cast<int32_t>(static_cast<unsigned>(date.month())),
+                         static_cast<int32_t>(static_cast<unsigned>(date.day())), commonness.RankOf(text), day, text});
+    };
+    for (const DatedEntry& entry : movable)
+        add(entry.Day, entry.Entry->Text);
+    for (const DatedLine& line : moved)
+        add(line.Day, line.Text);
+    return lines;
+}
 
 // Which movable lines go before each user line, the last slot the end: on
 // their day, before the first line that is no commoner; lines of one day
 // that land in one place go commonest first.
-std::vector<std::vector<const DatedEntry*>> Placed(const std::vector<UserLine>& user,
-                                                   const std::vector<DatedEntry>& movable,
-                                                   const Commonness& commonness) {
-    std::vector<MovableLine> lines;
-    lines.reserve(movable.size());
-    for (const DatedEntry& entry : movable) {
-        const year_month_day date(entry.Day);
-        lines.push_back({static_cast<int32_t>(static_cast<unsigned>(date.month())),
-                         static_cast<int32_t>(static_cast<unsigned>(date.day())), commonness.RankOf(entry.Entry->Text),
-                         &entry});
-    }
+std::vector<std::vector<MovableLine>> Placed(const std::vector<UserLine>& user, std::vector<MovableLine> lines) {
     std::stable_sort(lines.begin(), lines.end(), [](const MovableLine& a, const MovableLine& b) {
         return std::tie(a.Month, a.Day, a.Rank) < std::tie(b.Month, b.Day, b.Rank);
     });
-    std::vector<std::vector<const DatedEntry*>> before(user.size() + 1);
+    std::vector<std::vector<MovableLine>> before(user.size() + 1);
     for (const MovableLine& line : lines) {
         const auto place = std::find_if(user.begin(), user.end(), [&](const UserLine& u) {
             return !u.Blank && u.Month == line.Month && u.Day == line.Day && u.Rank >= line.Rank;
         });
-        before[static_cast<size_t>(place - user.begin())].push_back(line.Dated);
+        before[static_cast<size_t>(place - user.begin())].push_back(line);
     }
     return before;
 }
@@ -90,26 +99,37 @@ void Append(std::string& out, std::string_view bytes) {
     out += bytes;
 }
 
-}  // namespace
-
-std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_view userFile,
-                           const Commonness& commonness) {
+std::string Joined(const std::vector<DatedEntry>& movable, const std::vector<DatedLine>& moved,
+                   std::string_view userFile, const Commonness& commonness) {
     std::string_view rest;
     const std::vector<UserLine> user = ReadUserLines(userFile, commonness, rest);
 
-    const std::vector<std::vector<const DatedEntry*>> before = Placed(user, movable, commonness);
+    const std::vector<std::vector<MovableLine>> before = Placed(user, MovableLines(movable, moved, commonness));
 
     std::string out;
-    out.reserve(userFile.size() + movable.size() * 128);
+    out.reserve(userFile.size() + (movable.size() + moved.size()) * 128);
     for (size_t i = 0; i <= user.size(); ++i) {
-        for (const DatedEntry* entry : before[i])
-            Append(out, NameDayLine(*entry) + '\n');
+        for (const MovableLine& line : before[i])
+            Append(out, NameDayLine(line.Date, line.Text) + '\n');
         if (i < user.size())
             Append(out, user[i].Bytes);
     }
     if (!rest.empty())
         Append(out, rest);
     return out;
+}
+
+}  // namespace
+
+std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_view userFile,
+                           const Commonness& commonness) {
+    return Joined(movable, {}, userFile, commonness);
+}
+
+std::string JoinedTwelveMonths(const std::vector<MovableEntry>& table, year_month_day first,
+                               std::string_view userFile, const Commonness& commonness) {
+    return Joined(EntriesOfTwelveMonthsFrom(table, first), MovedFeastsOfTwelveMonthsFrom(table, first), userFile,
+                  commonness);
 }
 
 std::vector<std::string> JoinedDayLines(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable,
@@ -123,12 +143,14 @@ std::vector<std::string> JoinedDayLines(const std::vector<FixedLine>& fixed, con
                             static_cast<int32_t>(static_cast<unsigned>(date.day())), commonness.RankOf(line.Text)});
     std::vector<DatedEntry> ofDay = EntriesOfYear(movable, date.year());
     std::erase_if(ofDay, [&](const DatedEntry& entry) { return entry.Day != day; });
+    std::vector<DatedLine> moved = MovedFeastsOfYear(movable, date.year());
+    std::erase_if(moved, [&](const DatedLine& line) { return line.Day != day; });
 
-    const std::vector<std::vector<const DatedEntry*>> before = Placed(user, ofDay, commonness);
+    const std::vector<std::vector<MovableLine>> before = Placed(user, MovableLines(ofDay, moved, commonness));
     std::vector<std::string> lines;
     for (size_t i = 0; i <= user.size(); ++i) {
-        for (const DatedEntry* entry : before[i])
-            lines.push_back(entry->Entry->Text);
+        for (const MovableLine& line : before[i])
+            lines.emplace_back(line.Text);
         if (i < user.size())
             lines.emplace_back(user[i].Bytes);
     }

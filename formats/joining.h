@@ -23,9 +23,17 @@ namespace talvani {
 std::string JoinedNameDays(const std::vector<DatedEntry>& movable, std::string_view userFile,
                            const Commonness& commonness);
 
+// The user's file joined, as above, with the table's lines of the twelve
+// months from `first`: the entries on their days, and on the own date of
+// a fixed feast that moves the line that tells where it went
+// (MovedFeastLine), placed as a feast with no names.
+std::string JoinedTwelveMonths(const std::vector<MovableEntry>& table, std::chrono::year_month_day first,
+                               std::string_view userFile, const Commonness& commonness);
+
 // The texts of one day's lines in the order the joined file gives them:
 // the name-day file's lines of that day in their order, with the movable
-// entries of that day's own year placed among them as above.
+// entries of that day's own year, and the line of a fixed feast moved
+// from it, placed among them as above.
 std::vector<std::string> JoinedDayLines(const std::vector<FixedLine>& fixed, const std::vector<MovableEntry>& movable,
                                         const Commonness& commonness, std::chrono::sys_days day);
 

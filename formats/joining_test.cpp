@@ -121,10 +121,13 @@ TEST(JoinedDayLines, OneDayOfTheJoinedFile) {
         {0, std::nullopt, "Αναστάσιος, Λάμπρος (Πάσχα)", 2, std::nullopt},
         {1, April / 23, "Γεώργιος (Αγίου Γεωργίου)", 3, std::nullopt},
         {1, std::nullopt, "(Δευτέρα του Πάσχα)", 4, std::nullopt},
+        {2, April / 25, "Μάρκος (Αποστόλου Μάρκου)", 5, std::nullopt},
+        {-7, std::nullopt, "(Κυριακή των Βαΐων)", 6, std::nullopt},
     };
     const std::vector<FixedLine> fixed = {
         {May / 2, "Ειρήνη (Αγίας Ειρήνης)"}, {May / 3, "Τιμόθεος, Μαύρα"}, {May / 2, "Αθανάσιος"},
         {April / 16, "Γαληνή"},               {May / 2, "(Αγίων Πάντων)"},   {May / 2, "Κωνσταντίνος"},
+        {April / 23, "Βαλέριος"},             {April / 23, "(Αγίου Βαλερίου)"},
     };
     struct Case {
         const char* Name;
@@ -145,6 +148,15 @@ TEST(JoinedDayLines, OneDayOfTheJoinedFile) {
         {"a day of fixed lines alone, in their order",
          sys_days(2028y / May / 2),
          {"Ειρήνη (Αγίας Ειρήνης)", "Αθανάσιος", "(Αγίων Πάντων)", "Κωνσταντίνος"}},
+        {"St George's own date in a year that moves him: where he went, as a feast of the day",
+         sys_days(2027y / April / 23),
+         {"Βαλέριος", "(Αγίου Γεωργίου: φέτος 3 Μαΐου)", "(Αγίου Βαλερίου)"}},
+        {"St Mark's own date on Palm Sunday: where he went, after the Sunday",
+         sys_days(2027y / April / 25),
+         {"(Κυριακή των Βαΐων)", "(Αποστόλου Μάρκου: φέτος 4 Μαΐου)"}},
+        {"St George on his own date in a year that keeps him there",
+         sys_days(2028y / April / 23),
+         {"Γεώργιος (Αγίου Γεωργίου)", "Βαλέριος", "(Αγίου Βαλερίου)"}},
         {"a day of nothing", sys_days(2027y / June / 9), {}},
     };
     std::string file;
@@ -155,7 +167,7 @@ TEST(JoinedDayLines, OneDayOfTheJoinedFile) {
         EXPECT_EQ(JoinedDayLines(fixed, table, Common, c.Day), c.Expected);
 
         const year_month_day date(c.Day);
-        const std::string joined = JoinedNameDays(EntriesOfTwelveMonthsFrom(table, date), file, Common);
+        const std::string joined = JoinedTwelveMonths(table, date, file, Common);
         const std::string prefix = NameDayLine(c.Day, "");
         std::vector<std::string> ofDay;
         for (size_t at = 0; at < joined.size();) {

@@ -95,6 +95,71 @@ TEST(EntriesOfTwelveMonthsFrom, TakesEachDayFromItsOwnYear) {
                                         "0412Αναστάσιος (Κυριακή του Πάσχα)", "0412Λάμπρος"}));
 }
 
+std::vector<std::string> Lines(const std::vector<DatedLine>& lines) {
+    std::vector<std::string> texts;
+    for (const DatedLine& line : lines)
+        texts.push_back(NameDayLine(line.Day, line.Text));
+    return texts;
+}
+
+// A fixed feast's own date tells where the feast went in a year that moves
+// it, in Greek whatever the locale; a year that keeps it there has no line.
+TEST(MovedFeastsOfYear, TellWhereTheFeastWent) {
+    struct Case {
+        const char* Name;
+        int Year;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {"Easter 2 May: both moved", 2027,
+         {"0423(Αγίου Γεωργίου: φέτος 3 Μαΐου)", "0425(Αποστόλου Μάρκου: φέτος 4 Μαΐου)"}},
+        {"Easter on 23 April: St George a day later, St Mark kept", 2006, {"0423(Αγίου Γεωργίου: φέτος 24 Απριλίου)"}},
+        {"Easter 24 April: St George on St Mark's day, St Mark after", 2022,
+         {"0423(Αγίου Γεωργίου: φέτος 25 Απριλίου)", "0425(Αποστόλου Μάρκου: φέτος 26 Απριλίου)"}},
+        {"Easter 22 April: Easter Monday is 23 April itself", 1984, {}},
+        {"Easter 12 April: neither moved", 2026, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Lines(MovedFeastsOfYear(Table, year(c.Year))), c.Expected);
+    }
+}
+
+// Lines that move together are told once, by the feast among them; a line
+// with no feast by its names; a Sunday kept in a span of days never moves.
+TEST(MovedFeastsOfYear, OneLineForTheLinesThatMoveTogether) {
+    const std::vector<MovableEntry> table = {
+        {1, April / 23, "Γεώργιος, Γεωργία", 1, std::nullopt},
+        {1, April / 23, "(Αγίου Γεωργίου)", 2, std::nullopt},
+        {1, April / 23, "(Τροπαιοφόρου)", 3, std::nullopt},
+        {50, April / 30, "Τριάδα, Τριάς", 4, std::nullopt},
+        {0, April / 1, "(Κυριακή των Μυροφόρων)", 5, April / 7},
+    };
+    EXPECT_EQ(Lines(MovedFeastsOfYear(table, 2027y)),
+              (std::vector<std::string>{"0423(Αγίου Γεωργίου: φέτος 3 Μαΐου)", "0430(Τριάδα, Τριάς: φέτος 21 Ιουνίου)"}));
+}
+
+// The line is on the fixed date, so it is in the twelve months when that
+// date is, wherever the feast went.
+TEST(MovedFeastsOfTwelveMonthsFrom, ByTheFixedDate) {
+    struct Case {
+        const char* Name;
+        year_month_day First;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {"St George's date the last of the span, the feast and St Mark's date past it", 2026y / April / 24,
+         {"0423(Αγίου Γεωργίου: φέτος 3 Μαΐου)"}},
+        {"the span from the date itself", 2027y / April / 23,
+         {"0423(Αγίου Γεωργίου: φέτος 3 Μαΐου)", "0425(Αποστόλου Μάρκου: φέτος 4 Μαΐου)"}},
+        {"the date past, the feast still to come", 2027y / April / 26, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Lines(MovedFeastsOfTwelveMonthsFrom(Table, c.First)), c.Expected);
+    }
+}
+
 // Twelve months from 29 February end on the last day of the next February.
 TEST(EntriesOfTwelveMonthsFrom, LeapDay) {
     const std::vector<MovableEntry> lastDay = {{-80, February / 28, "x", 1, std::nullopt}};

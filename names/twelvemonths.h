@@ -2,18 +2,13 @@
 
 #include "formats/movableentry.h"
 #include "formats/fixednamedays.h"
+#include "formats/yearentries.h"
 
 #include <chrono>
 #include <string>
 #include <vector>
 
 namespace talvani {
-
-// A line of names on its day.
-struct DatedLine {
-    std::chrono::sys_days Day;
-    std::string Text;
-};
 
 // The lines of the twelve months from the given day on, as talvani-movable
 // counts them (movable/yearentries.h): the fixed lines on each of their

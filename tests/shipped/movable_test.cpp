@@ -40,7 +40,7 @@ TEST(ShippedData, EachDayLeadsWithItsCommonestNameAndNamesComeBeforeFeasts) {
     for (int y = 2024; y <= 2035; ++y) {
         SCOPED_TRACE(y);
         const auto byDay = LinesByDay(
-            JoinedNameDays(EntriesOfTwelveMonthsFrom(table, year(y) / January / 1), fixed, commonness));
+            JoinedTwelveMonths(table, year(y) / January / 1, fixed, commonness));
         for (const auto& [day, lines] : byDay) {
             SCOPED_TRACE(day);
             size_t commonest = commonness.FeastOnly();

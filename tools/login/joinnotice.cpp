@@ -68,8 +68,8 @@ bool JoinNotice(const NoticeFiles& files, year_month_day first, const fs::path& 
         return false;
     try {
         const Table table = ReadTable(files);
-        const std::string days = JoinedNameDays(EntriesOfTwelveMonthsFrom(table.Entries, first),
-                                                ReadNameDayFile(files.Names), ReadCommonnessOrNone(files.Commonest));
+        const std::string days = JoinedTwelveMonths(table.Entries, first, ReadNameDayFile(files.Names),
+                                                    ReadCommonnessOrNone(files.Commonest));
         std::string joined = ContactsLines(ReadContacts(files.Contacts, days, first), days, first);
         if (!table.Notice.empty())
             joined += NameDayLine(sys_days(first), table.Notice) + '\n';

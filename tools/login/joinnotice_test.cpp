@@ -2,6 +2,7 @@
 #include "scratchfolder.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace talvani {
 
@@ -110,6 +111,31 @@ TEST_F(JoinNoticeTest, TheContactsLineFirstOfEachDay) {
                                    "0502Αναστάσιος"))
         << joined.substr(0, 200);
     EXPECT_EQ(joined.find("Σάββας Μ."), std::string::npos);
+}
+
+// A fixed feast that moves leaves its own date with a word of where it
+// went; a year that keeps it there has none.
+TEST_F(JoinNoticeTest, AMovedFeastToldOnItsOwnDate) {
+    struct Case {
+        const char* Name;
+        year_month_day First;
+        std::vector<std::string> Told;  // the joined file's lines that tell of a move
+    };
+    const Case cases[] = {
+        {"2027: Easter 2 May", 2027y / April / 23,
+         {"0423(Αγίου Γεωργίου: φέτος 3 Μαΐου)", "0425(Αποστόλου Μάρκου: φέτος 4 Μαΐου)"}},
+        {"2026: Easter 12 April", 2026y / April / 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(JoinNotice(Files(), c.First, Path("joined.dat")));
+        std::vector<std::string> told;
+        std::istringstream joined(Read("joined.dat"));
+        for (std::string line; std::getline(joined, line);)
+            if (line.find("φέτος") != std::string::npos)
+                told.push_back(line);
+        EXPECT_EQ(told, c.Told);
+    }
 }
 
 // Without the commonness list the movable lines still come, first.

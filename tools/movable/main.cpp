@@ -73,8 +73,8 @@ int Movable(const MovableCommand& command, const char* argv0) {
     if (!command.Join.empty()) {
         const year_month_day first = command.From.value_or(LocalToday());
         std::string joined = table.Notice.empty() ? "" : NameDayLine(sys_days(first), table.Notice) + '\n';
-        joined += JoinedNameDays(EntriesOfTwelveMonthsFrom(table.Entries, first), ReadNameDayFile(command.Join),
-                                 ReadCommonnessOrNone(command, argv0));
+        joined += JoinedTwelveMonths(table.Entries, first, ReadNameDayFile(command.Join),
+                                     ReadCommonnessOrNone(command, argv0));
         WriteOutputFile(joined, command.Output);
         return ExitDone;
     }

@@ -1,6 +1,7 @@
 #include "contacts/contactsources.h"
 #include "formats/commonness.h"
 #include "formats/datafiles.h"
+#include "formats/daylines.h"
 #include "base/fileerror.h"
 #include "formats/joining.h"
 #include "formats/movabletable.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 using namespace talvani;
 
@@ -29,11 +31,11 @@ using namespace std::chrono;
 
 namespace {
 
-// The lines for one given name; false after saying why when it brings no
+// The days of one given name; false after saying why when it brings no
 // day. A form of several names says so, and gives the days of each in
 // turn, commonest name first, so that each stands under its own name.
-bool AddLinesOf(const NameIndex& index, const Commonness& commonness, const std::string& name,
-                year_month_day first, std::string& lines) {
+bool AddDaysOf(const NameIndex& index, const Commonness& commonness, const std::string& name,
+               year_month_day first, std::vector<NameDay>& found) {
     std::vector<std::string> calendarNames = index.CalendarNamesOf(name);
     if (calendarNames.empty()) {
         Say(UnknownNameMessage(name, index.NearestCalendarNames(name, commonness)));
@@ -54,22 +56,23 @@ bool AddLinesOf(const NameIndex& index, const Commonness& commonness, const std:
     }
     if (days.empty())
         Say(NoDayInSpanMessage(name, calendarNames, first));
-    for (const NameDay& day : days)
-        lines += WhenLine(day) + '\n';
+    found.insert(found.end(), days.begin(), days.end());
     return !days.empty();
 }
 
 // The lines for a name as given, a double name's for each of its names;
 // false when some name brings no day.
-bool AddLines(const NameIndex& index, const Commonness& commonness, const std::string& name,
-              year_month_day first, std::string& lines) {
+bool AddLines(const NameIndex& index, const Commonness& commonness, const FeastsOfDay& feastsOf,
+              const std::string& name, year_month_day first, std::string& lines) {
     if (Utf8Scan(Utf8Accept, name) != Utf8Accept) {
         Say(NotUtf8Message(name));
         return false;
     }
     bool found = true;
+    std::vector<NameDay> days;
     for (const std::string& given : GivenNamesOf(index, name))
-        found = AddLinesOf(index, commonness, given, first, lines) && found;
+        found = AddDaysOf(index, commonness, given, first, days) && found;
+    lines += AnswerLines(days, feastsOf);
     return found;
 }
 
@@ -124,21 +127,35 @@ int WholeDay(const char* argv0, year_month_day day) {
 // others printed.
 int When(const char* argv0, const WhenCommand& command) {
     const year_month_day first = command.From.value_or(LocalToday());
-    const NameData data = ReadNameData({UserDataFolder(), InstalledDataFolder(argv0)}, first);
-    for (const std::string& message : data.Messages)
+    const NameFiles files = ReadNameFiles({UserDataFolder(), InstalledDataFolder(argv0)});
+    for (const std::string& message : files.Messages)
         Say(message);
-    const NameIndex index(data.Lines, data.Names, data.UserNames);
+    const NameIndex index(LinesOfTwelveMonthsFrom(files.Fixed, files.Movable, first), files.Names, files.UserNames);
     const Commonness commonness =
         ReadCommonness((InstalledDataFolder(argv0) / CommonestListName).string());
 
     int status = ExitDone;
-    std::string lines;
-    if (command.Contacts)
-        lines = ContactLines(index, status);
-    for (const std::string& name : command.Names)
-        if (!AddLines(index, commonness, name, first, lines))
+    if (command.Contacts) {
+        const std::string lines = ContactLines(index, status);
+        return WriteStandardOutput(lines) ? status : ExitFileUnusable;
+    }
+    // A day's feasts as the day's whole lines give them, worked out once a day.
+    std::map<sys_days, std::vector<std::string>> feasts;
+    const FeastsOfDay feastsOf = [&](sys_days day) {
+        auto [known, added] = feasts.try_emplace(day);
+        if (added)
+            for (std::string& text : JoinedDayLines(files.Fixed, files.Movable, commonness, day))
+                if (NamesOf(text).empty())
+                    known->second.push_back(std::move(text));
+        return known->second;
+    };
+    std::vector<Answer> answers;
+    for (const std::string& name : command.Names) {
+        Answer& answer = answers.emplace_back(Answer{name, {}});
+        if (!AddLines(index, commonness, feastsOf, name, first, answer.Lines))
             status = ExitInPart;
-    return WriteStandardOutput(lines) ? status : ExitFileUnusable;
+    }
+    return WriteStandardOutput(AnswersText(answers)) ? status : ExitFileUnusable;
 }
 
 }  // namespace

@@ -65,12 +65,32 @@ has_line out "2027-05-30  Κυριακή 30 Μαΐου  Φωτεινή, Φωτε
 [ "$(wc -l <"$scratch/out")" -ge 3 ] || fail "Fotini on fewer than three days: $(cat "$scratch/out")"
 in_date_order
 
-# Names it does not know: said on standard error, status 1, the others
-# still printed in the order given.
+# A name's day with the feasts of that day that stand on lines of their
+# own, right after it; a day without such a line has nothing after it.
+# name|the line of the name's day|the line after it
+while IFS='|' read -r name line after; do
+    run 0 --from 2027-01-01 "$name"
+    [ "$(grep -A1 -xF "$line" "$scratch/out" | sed -n 2p)" = "$after" ] ||
+        fail "$name: no '$line' followed by '$after': $(cat "$scratch/out")"
+done <<EOF
+Χρήστος|2027-12-25  Σάββατο 25 Δεκεμβρίου  Χρήστος, Χριστίνα, Εμμανουήλ, Μανώλης|2027-12-25  Σάββατο 25 Δεκεμβρίου  (Χριστούγεννα)
+Λευτέρης|2027-12-15  Τετάρτη 15 Δεκεμβρίου  Ελευθέριος, Ελευθερία, Λευτέρης|2027-12-15  Τετάρτη 15 Δεκεμβρίου  (Αγίου Ελευθερίου)
+Βασίλης|2027-01-01  Παρασκευή 1 Ιανουαρίου  $(grep '^0101Βασίλειος' "$2/menoli.dat" | cut -c5-)|2027-01-01  Παρασκευή 1 Ιανουαρίου  (Περιτομή του Κυρίου)
+Λάμπρος|2027-05-02  Κυριακή 2 Μαΐου  Λάμπρος, Λαμπρινή, Πασχάλης, Πασχαλιά|2027-05-02  Κυριακή 2 Μαΐου  (Κυριακή του Πάσχα)
+George|2027-05-03  Δευτέρα 3 Μαΐου  $george|2027-05-03  Δευτέρα 3 Μαΐου  (Δευτέρα του Πάσχα)
+Κατερίνα|2027-11-25  Πέμπτη 25 Νοεμβρίου  $katerina|
+EOF
+
+# Several names: each name's lines under the name as given, in the order
+# given; a name it does not know is said on standard error, with status
+# 1, and has no heading.
 run 1 --from 2027-01-01 katerina Kevin George
 has_line err "talvani-when: no name day known for 'Kevin'"
-[ "$(cut -c1-10 "$scratch/out" | tr '\n' ' ')" = "2027-11-25 2027-05-03 2027-11-03 " ] ||
-    fail "the names found are not printed in their order: $(cat "$scratch/out")"
+printf '%s\n' "katerina:" "2027-11-25  Πέμπτη 25 Νοεμβρίου  $katerina" "" "George:" \
+    "2027-05-03  Δευτέρα 3 Μαΐου  $george" "2027-05-03  Δευτέρα 3 Μαΐου  (Δευτέρα του Πάσχα)" \
+    "2027-11-03  Τετάρτη 3 Νοεμβρίου  $(grep '^1103Γεώργιος' "$2/menoli.dat" | cut -c5-)" >"$scratch/expected"
+cmp -s "$scratch/out" "$scratch/expected" ||
+    fail "the names found are not printed under their names in their order: $(cat "$scratch/out")"
 run 1 --from 2027-01-01 Γεωργίου
 grep -q "^talvani-when: no name day known for 'Γεωργίου'; did you mean .*Γεώργιος" "$scratch/err" ||
     fail "no suggestion for a genitive: $(cat "$scratch/err")"
@@ -83,12 +103,13 @@ long=$(printf '%10000s' '' | tr ' ' 'a')
 run 1 --from 2027-01-01 "$long"
 has_line err "talvani-when: no name day known for 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…'"
 
-# Double given names: the days of each name, each name's in turn; a
-# surname after a name, or a word that is no name, brings no day.
-# name|status|the dates printed
+# Double given names: the days of each name, each name's in turn, a
+# day's feast once after its names; a surname after a name, or a word
+# that is no name, brings no day.
+# name|status|the dates of the names' lines
 while IFS='|' read -r name status dates; do
     run "$status" --from 2027-01-01 "$name"
-    [ "$(cut -c1-10 "$scratch/out" | tr '\n' ' ')" = "$dates" ] ||
+    [ "$(grep -v '^.\{10\}  [^(]*  (' "$scratch/out" | cut -c1-10 | tr '\n' ' ')" = "$dates" ] ||
         fail "$name: dates '$(cut -c1-10 "$scratch/out" | tr '\n' ' ')', expected '$dates'"
 done <<'EOF'
 Μαρία-Ελένη|0|2027-04-01 2027-08-15 2027-09-08 2027-11-21 2027-05-21 
@@ -101,6 +122,10 @@ Maria Eleni|0|2027-04-01 2027-08-15 2027-09-08 2027-11-21 2027-05-21
 Maria Georgiou|1|
 Kevin-Maria|1|
 EOF
+run 0 --from 2027-01-01 Ελένη-Κωνσταντίνα
+[ "$(grep -c '  (Αγίων Κωνσταντίνου και Ελένης)$' "$scratch/out")" -eq 1 ] &&
+    tail -n 1 "$scratch/out" | grep -q '  (Αγίων Κωνσταντίνου και Ελένης)$' ||
+    fail "the feast of 21 May not once after both names: $(cat "$scratch/out")"
 run 0 --from 2027-01-01 Άννα-Μαρία
 has_line out "2027-07-25  Κυριακή 25 Ιουλίου  Άννα, Αννούλα (Κοίμηση της Αγίας Άννης)"
 has_line out "2027-08-15  Κυριακή 15 Αυγούστου  Μαρία, Μαίρη, Μάριος, Δέσποινα"
@@ -174,7 +199,16 @@ done <<'DAYS'
 2027-11-08|Άγγελος|(Σύναξη των Αρχαγγέλων Μιχαήλ και Γαβριήλ)
 2027-05-02|Αναστάσιος|(Κυριακή του Πάσχα)
 2028-04-16|Αναστάσιος|(Κυριακή του Πάσχα)
+2027-04-23|(Αγίου Γεωργίου: φέτος 3 Μαΐου)|(Αγίου Γεωργίου: φέτος 3 Μαΐου)
+2027-04-25|Βάιος|(Αποστόλου Μάρκου: φέτος 4 Μαΐου)
+2026-04-23|Γεώργιος|Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)
+2026-04-25|Μάρκος|Μάρκος (Αποστόλου Μάρκου)
 DAYS
+# A fixed feast is told where it went only in a year that moves it.
+for day in 2026-04-23 2026-04-25; do
+    run 0 --day "$day"
+    ! grep -q 'φέτος' "$scratch/out" || fail "--day $day tells of a move: $(cat "$scratch/out")"
+done
 run 0 --day 2027-05-02
 cp "$scratch/out" "$scratch/easter"
 grep -qxF "2027-05-02  Κυριακή 2 Μαΐου  Ματρώνα (Οσίας Ματρώνης)" "$scratch/easter" ||
