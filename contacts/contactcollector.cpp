@@ -16,7 +16,8 @@ std::string_view WithoutEndSlashes(std::string_view path) {
 }
 
 // The unreadable origin that origin lies at or under, the nearest first.
-std::optional<size_t> UnreadableOver(std::string_view origin, const std::unordered_map<std::string, size_t>& unreadable) {
+std::optional<size_t> UnreadableOver(std::string_view origin,
+                                     const std::unordered_map<std::string, size_t>& unreadable) {
     for (;;) {
         if (const auto found = unreadable.find(std::string(origin)); found != unreadable.end())
             return found->second;
