@@ -117,9 +117,10 @@ private:
         // services (some 80 MB) for the whole session on a desktop that does not use them.
         if (!listed && !Running(bus.get(), SourcesService))
             return;
+        // Gone, not only out of reach: its contacts of an earlier read go too.
         if (!Known(bus.get(), SourcesService) || !Known(bus.get(), AddressBookService)) {
             if (listed)
-                Fail("Evolution Data Server is not installed: its services are not on the bus");
+                reporter_.Error(AddressBookWhere, "Evolution Data Server is not installed: its services are not on the bus");
             return;
         }
         // Started here, where the wait is bounded: the registry's own start waits for as long as the bus lets it.
