@@ -33,7 +33,7 @@ RegularFile::RegularFile(const std::string& path) {
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0) {
         missing_ = errno == ENOENT;
-        Fail(std::strerror(errno));
+        Fail(std::strerror(errno), errno);
         return;
     }
     if (!S_ISREG(before.st_mode)) {
@@ -46,13 +46,16 @@ RegularFile::RegularFile(const std::string& path) {
     if (fd_ < 0) {
         missing_ = errno == ENOENT;
         // ENXIO comes only from special files: a socket, a device that is not there.
-        Fail(errno == ENXIO ? NotRegular : std::strerror(errno));
+        if (errno == ENXIO)
+            Fail(NotRegular);
+        else
+            Fail(std::strerror(errno), errno);
         return;
     }
     // The name may have been given to something else since it was looked at.
     struct stat opened {};
     if (::fstat(fd_, &opened) != 0) {
-        Fail(std::strerror(errno));
+        Fail(std::strerror(errno), errno);
         return;
     }
     if (!S_ISREG(opened.st_mode)) {
@@ -67,8 +70,9 @@ RegularFile::~RegularFile() {
         ::close(fd_);
 }
 
-void RegularFile::Fail(const std::string& why) {
+void RegularFile::Fail(const std::string& why, int systemError) {
     problem_ = "cannot be read: " + why;
+    systemError_ = systemError;
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
@@ -99,7 +103,7 @@ bool RegularFile::ReadAll(uint64_t maxBytes, std::string& bytes) {
         }
         if (got < 0) {
             bytes.clear();
-            Fail(std::strerror(errno));
+            Fail(std::strerror(errno), errno);
             return false;
         }
         bytes.resize(used + static_cast<size_t>(got));

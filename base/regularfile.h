@@ -27,6 +27,11 @@ public:
     const std::string& Problem() const { return problem_; }
     // There is no such file.
     bool Missing() const { return missing_; }
+    // The system's error number when the problem is one (EACCES, EIO,
+    // ENOENT...), so that a caller can tell a file that is gone from one
+    // it may read later; 0 when there is none, or the file is too large
+    // or no regular file.
+    int SystemError() const { return systemError_; }
     // Its size when opened.
     uint64_t Size() const { return size_; }
     // The whole file, if it holds at most maxBytes; otherwise nothing,
@@ -34,10 +39,11 @@ public:
     bool ReadAll(uint64_t maxBytes, std::string& bytes);
 
 private:
-    void Fail(const std::string& why);
+    void Fail(const std::string& why, int systemError = 0);
     int fd_ = -1;
     uint64_t size_ = 0;
     bool missing_ = false;
+    int systemError_ = 0;
     std::string problem_;
 };
 

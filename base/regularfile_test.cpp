@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -47,13 +48,14 @@ struct ReadCase {
     const char* name;
     const char* file;
     const char* error;  // after "cannot be read: "; empty when read
+    int systemError = 0;
 };
 
 const ReadCase ReadCases[] = {
     {"AtTheLimit", "limit.dat", ""},
     {"LinkToARegularFile", "link.dat", ""},
     {"OverTheLimit", "over.dat", "larger than 16 bytes"},
-    {"Missing", "missing.dat", "No such file or directory"},
+    {"Missing", "missing.dat", "No such file or directory", ENOENT},
     {"Folder", ".", "Is a directory"},
     {"FifoWithoutAWriter", "fifo", "not a regular file"},
     {"Socket", "socket", "not a regular file"},
@@ -82,6 +84,7 @@ TEST_P(ReadRegularFileTable, ReadsOrSaysWhyNot) {
     EXPECT_EQ(file.Problem(), problem);
     EXPECT_EQ(bytes, problem.empty() ? std::string(Limit, 'a') : "");
     EXPECT_EQ(file.Missing(), std::string(c.name) == "Missing");
+    EXPECT_EQ(file.SystemError(), c.systemError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadRegularFileTable, testing::ValuesIn(ReadCases),

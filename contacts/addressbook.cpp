@@ -28,11 +28,24 @@ namespace {
 constexpr const char* SourcesService = "org.gnome.evolution.dataserver.Sources5";
 constexpr const char* AddressBookService = "org.gnome.evolution.dataserver.AddressBook10";
 
+// The origin of a book's contacts: "eds/" and the book's UID, which
+// stays when the book is renamed.
+std::string BookOrigin(ESource* book) {
+    return std::string(AddressBookWhere) + "/" + e_source_get_uid(book);
+}
+
+struct Unread {
+    std::string Origin;
+    std::string Where;
+};
+
 // What the thread hands back.
 struct Outcome {
     std::vector<Contact> Contacts;
     std::vector<std::string> Messages;
     bool Failed = false;
+    std::vector<std::string> ReadWhole;  // the books read
+    std::vector<Unread> Unreadable;
 };
 
 std::string DurationText(milliseconds time) {
@@ -90,20 +103,21 @@ private:
         const bool listed = use_ == AddressBookUse::Listed;
         if (!SessionBusThere()) {
             if (listed)
-                reporter_.Error(AddressBookWhere, "no D-Bus session bus to reach Evolution Data Server on");
+                Fail("no D-Bus session bus to reach Evolution Data Server on");
             return;
         }
         GErrorHolder error;
         const GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, cancellable_, error.Out()));
         if (!bus) {
             if (listed)
-                reporter_.Error(AddressBookWhere, "the D-Bus session bus cannot be reached: " + error.Text());
+                Fail("the D-Bus session bus cannot be reached: " + error.Text());
             return;
         }
         // Unlisted, it is read only where the desktop already runs its registry: asking would start its
         // services (some 80 MB) for the whole session on a desktop that does not use them.
         if (!listed && !Running(bus.get(), SourcesService))
             return;
+        // Gone, not only out of reach: its contacts of an earlier read go too.
         if (!Known(bus.get(), SourcesService) || !Known(bus.get(), AddressBookService)) {
             if (listed)
                 reporter_.Error(AddressBookWhere, "Evolution Data Server is not installed: its services are not on the bus");
@@ -114,7 +128,7 @@ private:
             return;
         const GObjectPtr<ESourceRegistry> registry(e_source_registry_new_sync(cancellable_, error.Out()));
         if (!registry) {
-            reporter_.Error(AddressBookWhere, "its list of address books cannot be read: " + error.Text());
+            Fail("its list of address books cannot be read: " + error.Text());
             return;
         }
         GList* books = e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK);
@@ -122,6 +136,13 @@ private:
             if (ContactsEnabled(registry.get(), E_SOURCE(book->data)))
                 ReadBook(E_SOURCE(book->data));
         g_list_free_full(books, g_object_unref);
+    }
+
+    // An error of the address book as a whole, whose contacts of an
+    // earlier read are then kept.
+    void Fail(const std::string& text) {
+        reporter_.Error(AddressBookWhere, text);
+        outcome_.Unreadable.push_back({AddressBookWhere, AddressBookWhere});
     }
 
     int MillisecondsLeft() const {
@@ -169,7 +190,7 @@ private:
                                                             nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE,
                                                             MillisecondsLeft(), cancellable_, error.Out()));
         if (!reply)
-            reporter_.Error(AddressBookWhere, "Evolution Data Server does not answer: " + error.Text());
+            Fail("Evolution Data Server does not answer: " + error.Text());
         return reply != nullptr;
     }
 
@@ -183,12 +204,14 @@ private:
 
     void ReadBook(ESource* book) {
         const std::string where = std::string(AddressBookWhere) + " (" + e_source_get_display_name(book) + ")";
+        const std::string origin = BookOrigin(book);
         GErrorHolder error;
         // Taken as it is: a book of a server is not waited on to reach it.
         const GObjectPtr<EClient> client(
             e_book_client_connect_sync(book, static_cast<guint32>(-1), cancellable_, error.Out()));
         if (!client) {
             reporter_.Error(where, "cannot be opened: " + error.Text());
+            outcome_.Unreadable.push_back({origin, where});
             return;
         }
         EBookQuery* everything = e_book_query_any_field_contains("");
@@ -198,6 +221,7 @@ private:
         if (!e_book_client_get_contacts_sync(E_BOOK_CLIENT(client.get()), query.get(), &found, cancellable_,
                                              error.Out())) {
             reporter_.Error(where, "cannot be read: " + error.Text());
+            outcome_.Unreadable.push_back({origin, where});
             return;
         }
         size_t nameless = 0;
@@ -205,11 +229,14 @@ private:
         const ParserWarnings parserWarnings(where, reporter_);
         for (GSList* contact = found; contact != nullptr && outcome_.Contacts.size() <= room_; contact = contact->next) {
             CardContact read = ContactFromVCard(E_VCARD(contact->data), where, reporter_);
-            if (read.Person)
+            if (read.Person) {
+                read.Person->Origin = origin;
                 outcome_.Contacts.push_back(std::move(*read.Person));
+            }
             nameless += read.Nameless ? 1 : 0;
         }
         g_slist_free_full(found, g_object_unref);
+        outcome_.ReadWhole.push_back(origin);
         if (nameless > 0)
             reporter_.Warning(where, std::to_string(nameless) + (nameless == 1 ? " contact" : " contacts") +
                                          " without a name skipped");
@@ -245,11 +272,16 @@ void ReadAddressBook(AddressBookUse use, const ReadLimits& limits, ContactCollec
         thread.detach();
         reporter.Error(AddressBookWhere, "Evolution Data Server gave no answer within " +
                                              DurationText(limits.AddressBookTime) + "; its contacts are not read");
+        contacts.Unreadable(AddressBookWhere, AddressBookWhere);
         return;
     }
     thread.join();
     Outcome read = outcome.get();
     reporter.Relay(read.Messages, read.Failed);
+    for (const std::string& origin : read.ReadWhole)
+        contacts.ReadWhole(origin);
+    for (const Unread& unread : read.Unreadable)
+        contacts.Unreadable(unread.Origin, unread.Where);
     for (Contact& contact : read.Contacts)
         if (!contacts.Add(std::move(contact), AddressBookWhere, reporter))
             break;

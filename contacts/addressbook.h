@@ -24,7 +24,9 @@ inline constexpr const char* AddressBookWhere = "eds";
 // is opened as it is, without waiting for it to reach its server; only
 // read. The reading goes on in a thread of its own and is given up at
 // limits.AddressBookTime: this returns by then whatever the services do,
-// with an error and none of their contacts.
+// with an error and none of their contacts. Each contact's Origin is "eds/"
+// and its book's UID; what cannot be read, though it is there, is told to
+// contacts as unreadable, a book alone or "eds" as a whole.
 void ReadAddressBook(AddressBookUse use, const ReadLimits& limits, ContactCollector& contacts, Reporter& reporter);
 
 }  // namespace talvani

@@ -45,9 +45,14 @@ Read Timed(Reading reading) {
     return read;
 }
 
-Read ReadListed(std::vector<ContactSource> sources, const ReadLimits& limits = {}) {
-    return Timed([&](const MessageSink& sink) { return ReadContactSources(sources, sink, limits); });
+Read ReadListed(std::vector<ContactSource> sources, const ReadLimits& limits = {},
+                const std::vector<Contact>& earlier = {}) {
+    return Timed([&](const MessageSink& sink) { return ReadContactSources(sources, sink, limits, earlier); });
 }
+
+// Contacts of an earlier read, from two books of the address book.
+const std::vector<Contact> EarlierInBooks = {{"Ζωή Ζαχαρίου", "Ζωή", {}, "eds/system-address-book"},
+                                             {"Ηλίας Η.", "Ηλίας", {}, "eds/f00d"}};
 
 Read ReadDefault(const ReadLimits& limits = {}) {
     return Timed([&](const MessageSink& sink) { return ReadContacts(sink, limits); });
@@ -245,6 +250,13 @@ TEST(AddressBookAbsent, ListedIsAnError) {
     EXPECT_FALSE(read.Complete);
 }
 
+// Not installed is gone, not out of reach: its contacts of an earlier read go.
+TEST(AddressBookAbsent, ListedDropsItsEarlierContacts) {
+    const Read read = ReadListed({AddressBook}, {}, EarlierInBooks);
+    EXPECT_EQ(read.Contacts, std::vector<Contact>{});
+    EXPECT_FALSE(read.Complete);
+}
+
 TEST(AddressBookAbsent, WithoutAListNothingAndNoWord) {
     const Read read = ReadDefault();
     EXPECT_TRUE(read.Contacts.empty());
@@ -275,6 +287,16 @@ TEST(AddressBookHung, ListedGivenUpInTime) {
     const Read read = ReadListed({AddressBook, {ContactSource::Kind::VCards, VCardFixtures + "/folded-30.vcf"}}, ShortLimits());
     ExpectGivenUp(read);
     EXPECT_EQ(read.Contacts, (std::vector<Contact>{{"Αικατερίνη Αντωνοπούλου", "Αικατερίνη"}}));
+}
+
+// Services that never answer may answer at the next update: their contacts
+// of the last read are kept until then.
+TEST(AddressBookHung, ListedKeepsItsEarlierContacts) {
+    const Read read = ReadListed({AddressBook}, ShortLimits(), EarlierInBooks);
+    EXPECT_EQ(read.Contacts, (std::vector<Contact>{{"Ζωή Ζαχαρίου", "Ζωή"}, {"Ηλίας Η.", "Ηλίας"}}));
+    ASSERT_EQ(read.Messages.size(), 2u);
+    EXPECT_EQ(read.Messages[1], "eds: warning: its 2 contacts of the last read are kept until it can be read again");
+    EXPECT_FALSE(read.Complete);
 }
 
 // A registry that runs, and so is asked unlisted, but never answers.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contacts/contactsconfig.h"
 #include "contacts/contactsources.h"
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace talvani {
 
@@ -29,5 +31,13 @@ inline constexpr std::chrono::hours ContactCacheAge{1};
 // update now: when it is missing, ContactCacheAge old or older, or dated
 // after now, as after the clock was set back, which no waiting would age.
 bool CacheOutOfDate(std::optional<std::filesystem::file_time_type> written, std::filesystem::file_time_type now);
+
+// Whether the sources list at configPath, or a file or folder it lists,
+// was changed after a cache written then: contacts set up since, which the
+// cache does not hold yet. Looks at dates alone (stat), never into the
+// sources, so that a start can ask; a folder's date changes when a file is
+// added to it or removed, not when one is edited in place. The address
+// book, which has no date to look at, never counts.
+bool SourcesChangedSince(std::filesystem::file_time_type written, const std::string& configPath = ContactsConfigPath());
 
 }  // namespace talvani

@@ -21,8 +21,17 @@ struct Contact {
     // is cached as one contact for each of its names, each with that
     // name's calendar names.
     std::vector<std::string> CalendarNames = {};
+    // Where it was read from: the vCard file's path, or "eds/" and the
+    // UID of the address book that holds it; kept in the cache, so that
+    // an update can keep the contacts of a source it cannot read this
+    // time. Empty in a cache written before it was kept.
+    std::string Origin = {};
 
-    bool operator==(const Contact&) const = default;
+    // The same contact, wherever it was read from.
+    bool operator==(const Contact& other) const {
+        return DisplayName == other.DisplayName && GivenName == other.GivenName &&
+               CalendarNames == other.CalendarNames;
+    }
 };
 
 }  // namespace talvani

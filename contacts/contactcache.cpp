@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -85,8 +86,44 @@ void RemoveInterruptedWrites(const std::string& cachePath) {
             fs::remove(entry->path(), error);
 }
 
+constexpr char Hex[] = "0123456789ABCDEF";
+
+// A path may hold any byte but the null.
+std::string EscapedOrigin(std::string_view origin) {
+    const bool utf8 = IsUtf8(origin);
+    std::string text;
+    for (const char c : origin) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '%' || (!utf8 && byte >= 0x80)) {
+            text += '%';
+            text += Hex[byte >> 4];
+            text += Hex[byte & 0xf];
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::string UnescapedOrigin(std::string_view text) {
+    std::string origin;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned byte = 0;
+        const char* const digits = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            origin += static_cast<char>(byte);
+            i += 2;
+        } else {
+            origin += text[i];
+        }
+    }
+    return origin;
+}
+
 std::string CacheText(const std::vector<Contact>& contacts, const std::string& path, Reporter& reporter) {
     std::string text;
+    std::string origin;
     for (const Contact& contact : contacts) {
         if (!IsUtf8(contact.GivenName) || !IsUtf8(contact.DisplayName)) {
             reporter.Warning(path, "a contact whose name is not valid UTF-8 is left out");
@@ -95,6 +132,10 @@ std::string CacheText(const std::vector<Contact>& contacts, const std::string& p
         const CleanName display(contact.DisplayName);
         if (display.Text.empty())
             continue;
+        if (contact.Origin != origin) {
+            origin = contact.Origin;
+            text += '[' + EscapedOrigin(origin) + "]\n";
+        }
         text += CleanName(contact.GivenName).Text;
         text += '\t';
         text += display.Text;
@@ -159,6 +200,7 @@ std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::st
         return contacts;
     }
     std::string_view rest(bytes);
+    std::string origin;
     for (size_t number = 1; !rest.empty(); ++number) {
         const size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
@@ -168,6 +210,11 @@ std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::st
         if (line.empty())
             continue;
         const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos && line.size() >= 2 && line.front() == '[' && line.back() == ']' &&
+            IsUtf8(line)) {
+            origin = UnescapedOrigin(line.substr(1, line.size() - 2));
+            continue;
+        }
         if (tab == std::string_view::npos || !IsUtf8(line)) {
             reporter.Warning(AtLine(path, number), "not a contact line; skipped");
             continue;
@@ -179,7 +226,7 @@ std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::st
             reporter.Warning(AtLine(path, number), "no display name; skipped");
             continue;
         }
-        Contact contact{display.Text, CleanName(line.substr(0, tab)).Text};
+        Contact contact{display.Text, CleanName(line.substr(0, tab)).Text, {}, origin};
         while (!fields.empty()) {
             const size_t end = fields.find('\t');
             fields.remove_prefix(end == std::string_view::npos ? fields.size() : end + 1);

@@ -16,8 +16,14 @@ namespace talvani {
 // The file is UTF-8 text, one contact a line: the given name (which may be
 // empty), a tab, the display name, then for each calendar name the given
 // name can mean a tab and that name, and a line feed. No name holds a tab
-// or a line break. Lines that are not of that shape are skipped; a line of
-// two fields, as earlier versions wrote, is a contact with no calendar name.
+// or a line break. A line "[ORIGIN]" says where the contacts after it, up
+// to the next such line, were read from (Contact::Origin); in ORIGIN a
+// control character or "%", and every byte past ASCII where it is not
+// valid UTF-8, is written as "%" and two hex digits, so that it holds no
+// tab and is one line. Contacts before the first, as in the cache of an
+// earlier version, have none. Lines that are not of these shapes are
+// skipped; a line of two fields, as earlier versions wrote, is a contact
+// with no calendar name.
 
 // $XDG_CACHE_HOME/talvani/contacts (~/.cache/talvani/contacts).
 std::string ContactCachePath();

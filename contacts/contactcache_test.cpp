@@ -80,6 +80,53 @@ TEST_F(CacheTest, TheDocumentedFormat) {
                               "Alex\tAlex Brown\tΑλεξάνδρα\tΑλέξανδρος\n");
 }
 
+std::vector<std::string> Origins(const std::vector<Contact>& contacts) {
+    std::vector<std::string> origins;
+    for (const Contact& contact : contacts)
+        origins.push_back(contact.Origin);
+    return origins;
+}
+
+// Where the contacts came from, by a line before each run of one origin,
+// so that an update can keep those of a source it cannot read; a path of
+// any bytes stays one line of UTF-8 and comes back as it was.
+TEST_F(CacheTest, OriginsKept) {
+    const std::vector<Contact> sourced = {
+        {"Άννα Α", "Άννα", {"Άννα"}, "/home/m/phone.vcf"},
+        {"Άννα Β", "Άννα", {}, "/home/m/phone.vcf"},
+        {"Βασίλης Β", "Βασίλης", {}, "eds/system-address-book"},
+        {"Γιάννης Γ", "Γιάννης", {}, "/home/m/odd\t[name]\n100%\r.vcf"},
+        {"Δήμητρα Δ", "Δήμητρα", {}, "/home/m/\xc5\xf0\xe1\xf6\xde.vcf"},  // ISO-8859-7
+        {"Ελένη Ε", "Ελένη", {}, "/home/m/Επαφές/%41.vcf"},
+        {"Ζωή Ζ", "Ζωή", {}, ""},
+    };
+    const std::string path = folder.Path("contacts");
+    ASSERT_TRUE(WriteContactCache(sourced, Sink(), path));
+    EXPECT_EQ(Contents(path), "[/home/m/phone.vcf]\nΆννα\tΆννα Α\tΆννα\nΆννα\tΆννα Β\n"
+                              "[eds/system-address-book]\nΒασίλης\tΒασίλης Β\n"
+                              "[/home/m/odd%09[name]%0A100%25%0D.vcf]\nΓιάννης\tΓιάννης Γ\n"
+                              "[/home/m/%C5%F0%E1%F6%DE.vcf]\nΔήμητρα\tΔήμητρα Δ\n"
+                              "[/home/m/Επαφές/%2541.vcf]\nΕλένη\tΕλένη Ε\n"
+                              "[]\nΖωή\tΖωή Ζ\n");
+    const std::vector<Contact> read = ReadContactCache(Sink(), path);
+    EXPECT_EQ(read, sourced);
+    EXPECT_EQ(Origins(read), Origins(sourced));
+    EXPECT_TRUE(messages.empty());
+}
+
+// The cache of an earlier version, without origins, reads as it did; an
+// origin line that is not well escaped is taken as it stands.
+TEST_F(CacheTest, OlderCachesRead) {
+    const std::string path = folder.Write("contacts", "Άννα\tΆννα Α\tΆννα\n"
+                                                      "\tΣταύρου\n"
+                                                      "[/home/m/100%.vcf%4]\n"
+                                                      "Ζωή\tΖωή Λ\n");
+    const std::vector<Contact> read = ReadContactCache(Sink(), path);
+    EXPECT_EQ(read, (std::vector<Contact>{{"Άννα Α", "Άννα", {"Άννα"}}, {"Σταύρου", ""}, {"Ζωή Λ", "Ζωή"}}));
+    EXPECT_EQ(Origins(read), (std::vector<std::string>{"", "", "/home/m/100%.vcf%4"}));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CacheTest, FoldersMadePrivateAndTheFileToo) {
     const std::string path = folder.Path("cache/talvani/contacts");
     ASSERT_TRUE(WriteContactCache(Some, Sink(), path));

@@ -7,15 +7,15 @@
 
 namespace talvani {
 
-ContactRead ReadContacts(const MessageSink& messages, const ReadLimits& limits) {
+ContactRead ReadContacts(const MessageSink& messages, const ReadLimits& limits, const std::vector<Contact>& earlier) {
     const auto sources = ReadContactsConfig(messages);
     if (!sources)
         return {};
-    return ReadContactSources(*sources, messages, limits);
+    return ReadContactSources(*sources, messages, limits, earlier);
 }
 
 ContactRead ReadContactSources(const std::vector<ContactSource>& sources, const MessageSink& messages,
-                               const ReadLimits& limits) {
+                               const ReadLimits& limits, const std::vector<Contact>& earlier) {
     Reporter reporter(messages);
     ReadBudget budget(limits);
     ContactCollector contacts(limits.MaxContacts);
@@ -34,6 +34,7 @@ ContactRead ReadContactSources(const std::vector<ContactSource>& sources, const 
             break;
         }
     }
+    contacts.KeepEarlier(earlier, reporter);
     return {contacts.Take(), !reporter.Failed()};
 }
 

@@ -22,9 +22,15 @@ struct ContactRead {
 };
 
 // The sources of the user's list, or the default where there is none.
-ContactRead ReadContacts(const MessageSink& messages, const ReadLimits& limits = {});
+// Of earlier, the contacts of an earlier read (the cache's), those of a
+// file, folder or address book that is there but cannot be read now (a
+// permission, an I/O error, no answer) are kept, with a warning, until it
+// can be read again; those of one that is gone, or no longer listed, are
+// not (ContactCollector::KeepEarlier).
+ContactRead ReadContacts(const MessageSink& messages, const ReadLimits& limits = {},
+                         const std::vector<Contact>& earlier = {});
 
 ContactRead ReadContactSources(const std::vector<ContactSource>& sources, const MessageSink& messages,
-                               const ReadLimits& limits = {});
+                               const ReadLimits& limits = {}, const std::vector<Contact>& earlier = {});
 
 }  // namespace talvani

@@ -5,12 +5,15 @@
 #include "vcardfixtures.h"
 
 #include "contactprinter.h"
+#include "permissionsheld.h"
 #include "scopedenv.h"
 #include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,6 +216,141 @@ TEST_F(SourcesTest, NothingIsWritten) {
     EXPECT_EQ(Listing(folder.Path().string()), before);
 }
 
+// The update's read with the contacts of the one before, as the cache
+// holds them: a source that is there but cannot be read keeps its
+// contacts of the last read until it can be read again; one that is gone,
+// or no longer listed, loses them. Each row in a folder of its own:
+// phone.vcf, and book/ with a.vcf and b.vcf, read once, then changed.
+struct KeptCase {
+    const char* name;
+    std::function<void(const fs::path& row)> change;
+    std::vector<std::string> listed;
+    std::vector<std::string> found;     // "NAME < ORIGIN"
+    std::vector<std::string> messages;  // the paths in them under the row's folder
+};
+
+void Unreadable(const fs::path& path) {
+    fs::permissions(path, fs::perms::none);
+}
+
+const KeptCase KeptCases[] = {
+    {"a file that cannot be read", [](const fs::path& row) { Unreadable(row / "phone.vcf"); },
+     {"phone.vcf", "book"},
+     {"Βασίλης Β < book/a.vcf", "Γιάννης Γ < book/b.vcf", "Άννα Α < phone.vcf"},
+     {"phone.vcf: error: cannot be read: Permission denied",
+      "phone.vcf: warning: its one contact of the last read is kept until it can be read again"}},
+    {"a folder that cannot be read", [](const fs::path& row) { Unreadable(row / "book"); },
+     {"phone.vcf", "book"},
+     {"Άννα Α < phone.vcf", "Βασίλης Β < book/a.vcf", "Γιάννης Γ < book/b.vcf"},
+     {"book: error: cannot be read: Permission denied",
+      "book: warning: its 2 contacts of the last read are kept until it can be read again"}},
+    {"a file in a folder that cannot be read", [](const fs::path& row) { Unreadable(row / "book/a.vcf"); },
+     {"phone.vcf", "book"},
+     {"Άννα Α < phone.vcf", "Γιάννης Γ < book/b.vcf", "Βασίλης Β < book/a.vcf"},
+     {"book/a.vcf: error: cannot be read: Permission denied",
+      "book/a.vcf: warning: its one contact of the last read is kept until it can be read again"}},
+    {"a folder listed with a slash", [](const fs::path& row) { Unreadable(row / "book"); },
+     {"book/"},
+     {"Βασίλης Β < book/a.vcf", "Γιάννης Γ < book/b.vcf"},
+     {"book/: error: cannot be read: Permission denied",
+      "book/: warning: its 2 contacts of the last read are kept until it can be read again"}},
+    {"the same person read from another source",
+     [](const fs::path& row) {
+         Unreadable(row / "phone.vcf");
+         std::ofstream(row / "book/c.vcf") << OneCard("Άννα Α");
+     },
+     {"phone.vcf", "book"},
+     {"Βασίλης Β < book/a.vcf", "Γιάννης Γ < book/b.vcf", "Άννα Α < book/c.vcf"},
+     {"phone.vcf: error: cannot be read: Permission denied"}},
+    {"a file removed", [](const fs::path& row) { fs::remove(row / "phone.vcf"); },
+     {"phone.vcf", "book"},
+     {"Βασίλης Β < book/a.vcf", "Γιάννης Γ < book/b.vcf"},
+     {"phone.vcf: error: cannot be read: No such file or directory"}},
+    {"a file in the folder removed", [](const fs::path& row) { fs::remove(row / "book/a.vcf"); },
+     {"phone.vcf", "book"},
+     {"Άννα Α < phone.vcf", "Γιάννης Γ < book/b.vcf"},
+     {}},
+    {"a source no longer listed", [](const fs::path&) {},
+     {"book"},
+     {"Βασίλης Β < book/a.vcf", "Γιάννης Γ < book/b.vcf"},
+     {}},
+    {"a file read again", [](const fs::path& row) { std::ofstream(row / "phone.vcf") << OneCard("Δήμητρα Δ"); },
+     {"phone.vcf", "book"},
+     {"Δήμητρα Δ < phone.vcf", "Βασίλης Β < book/a.vcf", "Γιάννης Γ < book/b.vcf"},
+     {}},
+};
+
+class KeptTest : public SourcesTest {
+protected:
+    void TearDown() override {
+        // Readable again, so that the scratch folder can be removed.
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+            fs::permissions(entry.path(), fs::perms::owner_all);
+    }
+
+    // "NAME < ORIGIN", the origin under row.
+    static std::vector<std::string> Found(const ContactRead& read, const fs::path& row) {
+        std::vector<std::string> found;
+        for (const Contact& contact : read.Contacts)
+            found.push_back(contact.DisplayName + " < " + fs::path(contact.Origin).lexically_relative(row).string());
+        return found;
+    }
+};
+
+TEST_F(KeptTest, WhileASourceCannotBeRead) {
+    const PermissionsHeld permissions;
+    if (!permissions.Held())
+        GTEST_SKIP() << "root's power to read past permissions cannot be given up here";
+    for (size_t i = 0; i < std::size(KeptCases); ++i) {
+        const KeptCase& c = KeptCases[i];
+        SCOPED_TRACE(c.name);
+        const fs::path row = folder.Path(std::to_string(i));
+        const auto paths = [&](const std::vector<std::string>& names) {
+            std::vector<std::string> listed;
+            for (const std::string& name : names)
+                listed.push_back((row / name).string());
+            return listed;
+        };
+        folder.Write(std::to_string(i) + "/phone.vcf", OneCard("Άννα Α"));
+        folder.Write(std::to_string(i) + "/book/a.vcf", OneCard("Βασίλης Β"));
+        folder.Write(std::to_string(i) + "/book/b.vcf", OneCard("Γιάννης Γ"));
+        const std::vector<Contact> earlier = Read(paths({"phone.vcf", "book"})).Contacts;
+        ASSERT_EQ(messages, std::vector<std::string>{});
+        c.change(row);
+        const ContactRead read = ReadContactSources(
+            [&] {
+                std::vector<ContactSource> sources;
+                for (const std::string& path : paths(c.listed))
+                    sources.push_back({ContactSource::Kind::VCards, path});
+                return sources;
+            }(),
+            [this](const std::string& m) { messages.push_back(m); }, {}, earlier);
+        EXPECT_EQ(Found(read, row), c.found);
+        std::vector<std::string> expected;
+        for (const std::string& message : c.messages)
+            expected.push_back((row / message).string());
+        EXPECT_EQ(messages, expected);
+        EXPECT_EQ(read.Complete, c.messages.empty());
+        messages.clear();
+    }
+}
+
+// The cache of an earlier version says nothing of where its contacts came
+// from: a source that cannot be read then keeps none, as before.
+TEST_F(KeptTest, NotFromACacheWithoutOrigins) {
+    const PermissionsHeld permissions;
+    if (!permissions.Held())
+        GTEST_SKIP() << "root's power to read past permissions cannot be given up here";
+    const std::string phone = folder.Write("phone.vcf", OneCard("Άννα Α"));
+    const std::string other = folder.Write("other.vcf", OneCard("Βασίλης Β"));
+    Unreadable(phone);
+    const ContactRead read = ReadContactSources(
+        {{ContactSource::Kind::VCards, phone}, {ContactSource::Kind::VCards, other}},
+        [this](const std::string& m) { messages.push_back(m); }, {}, {{"Άννα Α", "Άννα"}, {"Βασίλης Β", "Βασίλης"}});
+    EXPECT_EQ(Names(read), std::vector<std::string>{"Βασίλης Β"});
+    EXPECT_EQ(messages, std::vector<std::string>{phone + ": error: cannot be read: Permission denied"});
+}
+
 // Without a session bus nothing is started to stand in for one.
 class WithoutBusTest : public SourcesTest {
 protected:
@@ -224,6 +362,22 @@ TEST_F(WithoutBusTest, ListedAddressBookIsAnError) {
     const ContactRead read = ReadContactSources({{ContactSource::Kind::AddressBook, {}}},
                                                 [this](const std::string& m) { messages.push_back(m); });
     EXPECT_EQ(messages, std::vector<std::string>{"eds: error: no D-Bus session bus to reach Evolution Data Server on"});
+    EXPECT_FALSE(read.Complete);
+}
+
+// Its contacts of the last read kept, by book, until it can be read again.
+TEST_F(WithoutBusTest, ListedAddressBookKeepsItsContacts) {
+    const std::vector<Contact> earlier = {{"Άννα Α", "Άννα", {"Άννα"}, "eds/system-address-book"},
+                                          {"Βασίλης Β", "Βασίλης", {}, "eds/1e5a"},
+                                          {"Γιάννης Γ", "Γιάννης", {}, folder.Path("gone.vcf")}};
+    const ContactRead read = ReadContactSources({{ContactSource::Kind::AddressBook, {}}},
+                                                [this](const std::string& m) { messages.push_back(m); }, {}, earlier);
+    EXPECT_EQ(read.Contacts, (std::vector<Contact>{{"Άννα Α", "Άννα"}, {"Βασίλης Β", "Βασίλης"}}))
+        << "without calendar names, which are found anew";
+    EXPECT_EQ(read.Contacts.at(0).Origin, "eds/system-address-book");
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "eds: error: no D-Bus session bus to reach Evolution Data Server on",
+                            "eds: warning: its 2 contacts of the last read are kept until it can be read again"}));
     EXPECT_FALSE(read.Complete);
 }
 

@@ -8,7 +8,8 @@
 
 namespace talvani {
 
-// How long a start with no cache yet waits for the first update.
+// How long a start with no cache yet, or with one older than the sources,
+// waits for the update.
 inline constexpr std::chrono::milliseconds FirstCacheWait{250};
 
 // talvani-contacts --update-cache, started apart from its caller: in a
@@ -16,7 +17,8 @@ inline constexpr std::chrono::milliseconds FirstCacheWait{250};
 // printing nothing but its messages, at idle priority (SCHED_IDLE, and
 // the idle class for the disk), so that no notice or search waits for the
 // address book, nor shares the processor with it. Only a start with no cache
-// yet waits for it, and only FirstCacheWait.
+// yet, or with one older than the sources, waits for it, and only
+// FirstCacheWait.
 class ContactsUpdate {
 public:
     // The update of program; none, after saying why, when it cannot be

@@ -5,6 +5,7 @@
 #include "contacts/vcardtext.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -18,13 +19,21 @@ namespace {
 
 constexpr std::string_view Extension = ".vcf";
 
-// The files of a path, each handed to file, which says whether to go on.
+// The system refused what is still there (a permission, an I/O error),
+// which may pass; what is not there, or not by that path, is gone.
+bool MayBeReadLater(int error) {
+    return error != 0 && error != ENOENT && error != ENOTDIR && error != ELOOP;
+}
+
+// The files of a path, each handed to file, which says whether to go on;
+// a folder whose entries cannot all be listed is handed to unlisted.
 class Walk {
 public:
     using FileAction = std::function<bool(const std::string&)>;
+    using FolderAction = std::function<void(const std::string&, int)>;
 
-    Walk(ReadBudget& budget, Reporter& reporter, FileAction file)
-        : budget_(budget), reporter_(reporter), file_(std::move(file)) {}
+    Walk(ReadBudget& budget, Reporter& reporter, FileAction file, FolderAction unlisted = {})
+        : budget_(budget), reporter_(reporter), file_(std::move(file)), unlisted_(std::move(unlisted)) {}
 
     void Path(const std::string& path) {
         std::error_code error;
@@ -71,8 +80,11 @@ private:
             if (it->path().filename().string().front() != '.')
                 entries.push_back(it->path());
         }
-        if (error)
+        if (error) {
             reporter_.Error(folder.string(), "cannot be read: " + error.message());
+            if (unlisted_)
+                unlisted_(folder.string(), error.value());
+        }
         std::sort(entries.begin(), entries.end());
         return entries;
     }
@@ -80,6 +92,7 @@ private:
     ReadBudget& budget_;
     Reporter& reporter_;
     FileAction file_;
+    FolderAction unlisted_;
     bool stopped_ = false;
 };
 
@@ -92,19 +105,29 @@ void ReadFile(const std::string& path, ReadBudget& budget, ContactCollector& con
         return;
     if (!file.ReadAll(budget.Limits().MaxFileBytes, text)) {
         reporter.Error(path, file.Problem());
+        if (MayBeReadLater(file.SystemError()))
+            contacts.Unreadable(path, path);
         return;
     }
     ReadVCardText(text, path, contacts, reporter);
+    contacts.ReadWhole(path);
 }
 
 }  // namespace
 
 void ReadVCardPath(const std::string& path, ReadBudget& budget, ContactCollector& contacts, Reporter& reporter) {
     reporter.BeginSource();
-    Walk(budget, reporter, [&](const std::string& file) {
-        ReadFile(file, budget, contacts, reporter);
-        return !contacts.Overflowed();
-    }).Path(path);
+    Walk(
+        budget, reporter,
+        [&](const std::string& file) {
+            ReadFile(file, budget, contacts, reporter);
+            return !contacts.Overflowed();
+        },
+        [&](const std::string& folder, int error) {
+            if (MayBeReadLater(error))
+                contacts.Unreadable(folder, folder);
+        })
+        .Path(path);
     reporter.EndSource(path);
 }
 

@@ -51,6 +51,8 @@ void ReadVCardText(std::string_view text, const std::string& fileName, ContactCo
         const ParserWarnings parserWarnings(where, reporter);
         const GObjectPtr<EVCard> parsed(e_vcard_new_from_string(ParserText(card, where, reporter).c_str()));
         CardContact read = ContactFromVCard(parsed.get(), where, reporter);
+        if (read.Person)
+            read.Person->Origin = fileName;
         if (read.Person && !contacts.Add(std::move(*read.Person), fileName, reporter))
             break;
         nameless += read.Nameless ? 1 : 0;

@@ -348,12 +348,38 @@ done
 [ "$(stat -c %a "$cache")" = 600 ] || fail "the cache is open to others: $(stat -c %a "$cache")"
 grep -q "^Alex	Alex Brown	Αλεξάνδρα	Αλέξανδρος$" "$cache" || fail "Alex not kept as either calendar name: $(cat "$cache")"
 grep -q "^Kevin	Kevin Smith$" "$cache" || fail "Kevin kept with a calendar name: $(cat "$cache")"
+# dated_before FILE: FILE dated a minute before the cache.
+dated_before() {
+    touch -d "@$(($(stat -c %Y "$cache") - 60))" "$1"
+}
+# updates_ended: waits until no update of the cache runs.
+updates_ended() {
+    i=0
+    while pgrep -f "^$usr/bin/talvani-contacts" >/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+}
 # Later starts show the cache at once, and the update they start keeps
-# the next start's.
+# the next start's: here a change the dates do not show.
+until_cache 'Τάσος Κ.'
+cp "$cache" "$tmp/cache-first"
 card 'Ανέστης Ρ.' 'Ρ.;Ανέστης;;;' >>"$tmp/cards.vcf"
+dated_before "$tmp/cards.vcf"
 contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ.' '0503★ Γιώργος Παπαδόπουλος'
 until_cache 'Ανέστης Ρ.'
 contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ., Ανέστης Ρ.' '0503★ Γιώργος Παπαδόπουλος'
+# A start after the sources changed, dated after the cache, waits for the
+# update as the first start does, so that it shows the change at once
+# (again up to three tries, each with the cache as it was before).
+for try in 1 2 3; do
+    updates_ended
+    cp "$tmp/cache-first" "$cache"
+    touch -d '1 minute ago' "$cache"
+    touch "$tmp/cards.vcf"
+    if (contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ., Ανέστης Ρ.' '0503★ Γιώργος Παπαδόπουλος'); then
+        break
+    fi
+    [ $try -lt 3 ] || fail "no start after the sources changed showed the change"
+    until_cache 'Ανέστης Ρ.'
+done
 # Alex only on a day of both Αλέξανδρος and Αλεξάνδρα; none on a day of no one's.
 contacts_at 2027-06-09 '' '0610★ Αλέξανδρος Β.'
 contacts_at 2027-08-30 '0830★ Alex Brown, Αλέξανδρος Β.' ''
@@ -361,8 +387,7 @@ contacts_at 2027-07-01 '' ''
 # A broken sources list never stops the notice: with no cache, no line;
 # and the update keeps the cache of an earlier read. (Once the updates
 # started before have ended, so that none reads the list meanwhile.)
-i=0
-while pgrep -f "^$usr/bin/talvani-contacts" >/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+updates_ended
 cp "$cache" "$tmp/cache-before"
 rm "$chome/.config/talvani/contacts.conf"
 mkdir "$chome/.config/talvani/contacts.conf"

@@ -125,6 +125,42 @@ class FirstLogin(LoginTestCase):
                 self.assertTrue(wait_for(lambda: not self.windows(MAIN_CAPTION), 5), "the notice stayed")
 
 
+class ContactsSetUp(LoginTestCase):
+    """The first start after the user set up contacts, with the cache of
+    the starts before: it waits for the update, as the very first start
+    does, and its notice shows them."""
+
+    def test_the_first_start_after_contacts_conf_is_written(self):
+        cache = os.path.join(self.env["XDG_CACHE_HOME"], "talvani", "contacts")
+        cards = os.path.join(self.scratch, "cards.vcf")
+        conf = os.path.join(self.env["XDG_CONFIG_HOME"], "talvani", "contacts.conf")
+        joined = os.path.join(self.env["XDG_RUNTIME_DIR"], "talvani", "menoli.dat")
+        os.makedirs(os.path.dirname(cache))
+        os.makedirs(os.path.dirname(conf))
+        with open(cards, "w", encoding="utf-8") as f:
+            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Παπαδόπουλος;Λευτέρης;;;\r\n"
+                    "FN:Λευτέρης Παπαδόπουλος\r\nEND:VCARD\r\n")
+        # The wait is bounded: a machine too busy to read the card in time
+        # rightly shows the notice without it, so up to three first starts
+        # are tried, each once the update of the one before has ended.
+        for attempt in range(3):
+            with open(cache, "w", encoding="utf-8"):
+                pass
+            an_hour_ago = time.time() - 3600
+            os.utime(cache, (an_hour_ago, an_hour_ago))
+            with open(conf, "w", encoding="utf-8") as f:
+                f.write(cards + "\n")
+            p = self.login("0", "x")
+            w = self.shown(p)
+            with open(joined, encoding="utf-8") as f:
+                first = f.readline()
+            self.close(w, p)
+            if first.startswith(DAY.strftime("%m%d") + "★ ") and "Λευτέρης" in first:
+                return
+            self.assertTrue(wait_for(lambda: os.path.getsize(cache) > 0, 30), "the update never wrote the cache")
+        self.fail("no first start after contacts.conf was written showed the contact: %r" % first)
+
+
 class DailyStart(LoginTestCase):
 
     def test_once_a_day_a_login_start_counted(self):

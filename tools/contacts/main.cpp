@@ -49,7 +49,7 @@ std::vector<Contact> WithCalendarNames(const std::vector<Contact>& contacts, con
     named.reserve(contacts.size());
     for (const Contact& contact : contacts)
         for (const std::string& given : GivenNamesOf(index, contact.GivenName))
-            named.push_back({contact.DisplayName, contact.GivenName, index.CalendarNamesOf(given)});
+            named.push_back({contact.DisplayName, contact.GivenName, index.CalendarNamesOf(given), contact.Origin});
     return named;
 }
 
@@ -62,7 +62,8 @@ int UpdateCache(const char* argv0) {
         Say("another update of the contact cache is running; this one leaves it to that");
         return ExitDone;
     }
-    ContactRead read = ReadContacts(SayLine);
+    // A source that cannot be read this time keeps its contacts of the cache.
+    ContactRead read = ReadContacts(SayLine, {}, ReadContactCache(SayLine));
     const CacheUpdate update = CacheUpdateOf(read);
     if (!update.Replace)
         return update.Status;

@@ -1,7 +1,8 @@
 """talvani-contacts as a user and the login start run it, installed with
 the shipped data: names and file names that hold terminal controls,
-double given names in the cache, two updates of the cache at once, and
-an update ended by a signal while it writes the cache. Run inside
+double given names in the cache, a source that cannot be read, two
+updates of the cache at once, and an update ended by a signal while it
+writes the cache. Run inside
 private-session hung, whose address book takes its names on the bus and
 never answers: a source that holds an update for as long as its limit.
 
@@ -66,17 +67,22 @@ class Installed(unittest.TestCase):
                 out.write(b"BEGIN:VCARD\r\nVERSION:3.0\r\n" + card + b"END:VCARD\r\n")
         return path
 
-    def start(self, *arguments, bus=False):
+    def start(self, *arguments, bus=False, permissions_held=False):
         environment = {key: value for key, value in os.environ.items()
                        if not key.startswith("XDG_") and key not in ("DISPLAY", "WAYLAND_DISPLAY")}
         environment.update(HOME=self.home, LC_ALL="C.UTF-8")
         if not bus:
             environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        return subprocess.Popen([self.program, *arguments], env=environment, stdout=subprocess.PIPE,
+        command = [self.program, *arguments]
+        if permissions_held and os.geteuid() == 0:
+            # Root reads past permissions; without that power, as a user does not.
+            command = ["setpriv", "--bounding-set=-dac_override,-dac_read_search",
+                       "--inh-caps=-dac_override,-dac_read_search", *command]
+        return subprocess.Popen(command, env=environment, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, preexec_fn=default_signals)
 
-    def run_program(self, *arguments, bus=False):
-        process = self.start(*arguments, bus=bus)
+    def run_program(self, *arguments, bus=False, permissions_held=False):
+        process = self.start(*arguments, bus=bus, permissions_held=permissions_held)
         out, err = process.communicate(timeout=120)
         return process.returncode, out, err
 
@@ -135,7 +141,46 @@ class DoubleNames(Installed):
                 self.sources(os.fsdecode(card))
                 status, out, err = self.run_program("--update-cache")
                 self.assertEqual((status, out, err), (0, b"", b""))
-                self.assertEqual(self.cache_bytes().decode(), "".join(line + "\n" for line in lines))
+                self.assertEqual(self.cache_bytes().decode(),
+                                 f"[{os.fsdecode(card)}]\n" + "".join(line + "\n" for line in lines))
+
+
+class Kept(Installed):
+    """A source that cannot be read keeps its contacts of the last update,
+    update after update, until it is gone; a cache of an earlier version,
+    which says nothing of where its contacts came from, is read and
+    replaced."""
+
+    def test_kept_while_unreadable_dropped_once_gone(self):
+        if os.geteuid() == 0 and not shutil.which("setpriv"):
+            self.skipTest("as root, setpriv is needed to read as a user does")
+        phone = self.vcards(b"phone.vcf", ["N:;Ελένη;;;\r\nFN:Ελένη Οικονόμου\r\n".encode()])
+        other = self.vcards(b"other.vcf", ["N:;Γιώργος;;;\r\nFN:Γιώργος Π.\r\n".encode()])
+        self.sources(os.fsdecode(phone), os.fsdecode(other))
+        os.makedirs(self.cache_folder)
+        with open(self.cache, "w", encoding="utf-8") as old:
+            old.write("Άννα\tΆννα Κ.\tΆννα\n")
+        self.assertEqual(self.run_program("--update-cache"), (0, b"", b""))
+        phone_lines = f"[{os.fsdecode(phone)}]\nΕλένη\tΕλένη Οικονόμου\tΕλένη\n"
+        other_lines = f"[{os.fsdecode(other)}]\nΓιώργος\tΓιώργος Π.\tΓεώργιος\n"
+        self.assertEqual(self.cache_bytes().decode(), phone_lines + other_lines)
+
+        os.chmod(phone, 0)
+        for update in ("first", "second"):
+            with self.subTest(update):
+                status, out, err = self.run_program("--update-cache", permissions_held=True)
+                self.assertEqual((status, out), (1, b""), err)
+                self.assertEqual(err.decode(), f"talvani-contacts: {os.fsdecode(phone)}: error: cannot be read: "
+                                 "Permission denied\n"
+                                 f"talvani-contacts: {os.fsdecode(phone)}: warning: its one contact of the last "
+                                 "read is kept until it can be read again\n")
+                self.assertEqual(self.cache_bytes().decode(), other_lines + phone_lines)
+
+        os.remove(phone)
+        status, _, err = self.run_program("--update-cache", permissions_held=True)
+        self.assertEqual(status, 1, err)
+        self.assertNotIn(b"warning", err)
+        self.assertEqual(self.cache_bytes().decode(), other_lines)
 
 
 class Lock(Installed):
@@ -174,7 +219,7 @@ class Lock(Installed):
         _, err = first.communicate(timeout=120)
         self.assertEqual(first.returncode, 1, err)
         self.assertIn(b"eds: error:", err)
-        self.assertEqual(self.cache_bytes(), "Ελένη\tΕλένη Οικονόμου\tΕλένη\n".encode())
+        self.assertEqual(self.cache_bytes(), b"[" + card + "]\nΕλένη\tΕλένη Οικονόμου\tΕλένη\n".encode())
         self.assertEqual(self.leftovers(), [])
 
 

@@ -1,5 +1,6 @@
 #include "tools/login/noticecontacts.h"
 
+#include "contacts/cacheupdate.h"
 #include "contacts/contactcache.h"
 #include "contacts/contactsupdate.h"
 #include "tools/login/report.h"
@@ -13,8 +14,12 @@ namespace talvani {
 NoticeContacts::NoticeContacts(std::filesystem::path program)
     : program_(std::move(program)), cache_(ContactCachePath()) {
     struct stat status {};
-    if (::lstat(cache_.c_str(), &status) == 0)
-        return;
+    if (::lstat(cache_.c_str(), &status) == 0) {
+        std::error_code error;
+        const std::filesystem::file_time_type written = std::filesystem::last_write_time(cache_, error);
+        if (error || !SourcesChangedSince(written))
+            return;
+    }
     started_ = true;
     if (const std::optional<ContactsUpdate> update = ContactsUpdate::Start(program_, Report))
         update->WaitFor(FirstCacheWait);

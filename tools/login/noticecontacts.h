@@ -10,9 +10,11 @@ namespace talvani {
 // next start (contacts/contactsupdate.h).
 class NoticeContacts {
 public:
-    // The very first start, with no cache yet, starts the update at once
-    // and waits FirstCacheWait for it; past that the notice shows without
-    // contacts this once.
+    // The very first start, with no cache yet, and the first after the
+    // contacts were set up or changed (SourcesChangedSince: the dates of
+    // the sources list and of what it lists, nothing read), start the
+    // update at once and wait FirstCacheWait for it; past that the notice
+    // shows the cache as it is this once.
     explicit NoticeContacts(std::filesystem::path program);
 
     const std::filesystem::path& Cache() const { return cache_; }

@@ -1,4 +1,5 @@
 #include "tools/login/noticecontacts.h"
+#include "contacts/contactsupdate.h"
 #include "scopedenv.h"
 #include "scratchfolder.h"
 
@@ -60,6 +61,51 @@ TEST_F(NoticeContactsTest, TheUpdateOnceTheNoticeHasEnded) {
         EXPECT_EQ(Seen(1), "ran\n");
         std::this_thread::sleep_for(300ms);
         EXPECT_EQ(Read("seen"), "ran\n") << "more than one update";
+    }
+}
+
+// The first start after the contacts were set up or changed waits for the
+// update, as the very first start does, so that its notice shows them:
+// FirstCacheWait at most, past which the notice shows the cache as it is.
+// A start whose cache is newer than the sources waits for nothing.
+TEST_F(NoticeContactsTest, TheFirstStartAfterTheSourcesChangedWaits) {
+    const ScopedEnv cache("XDG_CACHE_HOME", Path("cache").string());
+    const ScopedEnv config("XDG_CONFIG_HOME", Path("config").string());
+    struct Case {
+        const char* Name;
+        const char* Changed;  // dated after the cache
+        bool Waits;
+    };
+    const Case cases[] = {
+        {"the sources as they were", "", false},
+        {"the sources list written", "config/talvani/contacts.conf", true},
+        {"a file it lists changed", "cards.vcf", true},
+    };
+    const auto before = fs::file_time_type::clock::now() - 1h;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove(Path("seen"));
+        Write("config/talvani/contacts.conf", Path("cards.vcf").string() + "\n");
+        Write("cards.vcf", "");
+        Write("cache/talvani/contacts", "");
+        for (const char* name : {"config/talvani/contacts.conf", "cards.vcf"})
+            fs::last_write_time(Path(name), before);
+        if (*c.Changed != '\0')
+            fs::last_write_time(Path(c.Changed), fs::file_time_type::clock::now());
+        // An update that starts at once and lasts longer than any wait,
+        // with no standard error to hold the test's runner after it.
+        const fs::path program = StandIn("exec 2>/dev/null; echo ran; sleep 10");
+        const auto start = steady_clock::now();
+        NoticeContacts contacts(program);
+        const auto waited = steady_clock::now() - start;
+        if (c.Waits) {
+            EXPECT_EQ(Seen(1), "ran\n");
+            EXPECT_GE(waited, FirstCacheWait);
+            EXPECT_LT(waited, 5s) << "the wait past its bound";
+        } else {
+            std::this_thread::sleep_for(300ms);
+            EXPECT_EQ(Read("seen"), "") << "an update beside the notice";
+        }
     }
 }
 
