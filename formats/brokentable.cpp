@@ -12,7 +12,7 @@ std::string BrokenTableNotice(const std::string& fileName, size_t line) {
     std::replace_if(name.begin(), name.end(), [](char c) { return (c >= 0 && c < ' ') || c == 0x7f; }, '?');
     // One line of the list, so that the day's names stay in view below it.
     const std::string number = std::to_string(line);
-    const std::string full = line == 0 ? name + ": δεν διαβάζεται" : name + ", γρ. " + number + ": λάθος";
+    std::string full = line == 0 ? name + ": δεν διαβάζεται" : name + ", γρ. " + number + ": λάθος";
     if (FitsNoticeLine(full))
         return full;
     return line == 0 ? name + ": λάθος" : name + ":" + number + ": λάθος";

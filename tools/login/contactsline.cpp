@@ -33,7 +33,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 // The first letter of word and the marks on it; empty when word does not
 // begin with a letter, which makes no initial.
 std::string_view Initial(std::string_view word) {
-    const unsigned char first = static_cast<unsigned char>(word.front());
+    const auto first = static_cast<unsigned char>(word.front());
     if (first < 0x80 && !std::isalpha(first))
         return {};
     size_t end = 1;
@@ -125,10 +125,9 @@ std::string ContactsLineText(const std::vector<Contact>& contacts, const std::un
     // One line of the list, so that the day's own names stay in view: the
     // names in full where they fit, else shortened, as many as fit and
     // a count of the rest.
-    std::vector<std::string> names;
-    for (const Contact* contact : shown)
-        names.push_back(contact->DisplayName);
-    if (const std::string full = Joined(names, names.size()); FitsNoticeLine(full))
+    std::vector<std::string> names(shown.size());
+    std::transform(shown.begin(), shown.end(), names.begin(), [](const Contact* c) { return c->DisplayName; });
+    if (std::string full = Joined(names, names.size()); FitsNoticeLine(full))
         return full;
     std::transform(shown.begin(), shown.end(), names.begin(), [](const Contact* c) { return ShortName(*c); });
     // Name after name while the line still fits, with the count after it.
