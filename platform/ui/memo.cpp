@@ -2,17 +2,16 @@
 
 #include "platform/ui/widgetsettings.h"
 
-#include <algorithm>
-#include <QtMath>
-
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
+#include <algorithm>
 
 namespace talvani {
 
