@@ -133,20 +133,23 @@ ran_in "$tmp/runtime/talvani"
 case $(cat "$STUB_DIR/mode") in drwx------*) ;; *) fail "runtime folder open to others: $(cat "$STUB_DIR/mode")" ;; esac
 
 # The movable lines of the twelve months from that day merged into the
-# user's file; the user's file and folder as they were.
-talvani-movable --from 2027-05-02 --join "$tmp/original" --output "$tmp/expected"
-cmp "$tmp/expected" "$STUB_DIR/read" || fail "composed file is not the movable lines merged into the user's file"
-head -n 1 "$STUB_DIR/read" | grep -qxF '0502Αναστάσιος, Αναστασία, Τάσος, Ανέστης' ||
-    fail "Easter 2027 is not the first line: $(head -n 1 "$STUB_DIR/read")"
+# lines before the error, under a line that tells of it, so that the notice
+# shows without an error box; the whole message on the standard error; the
+# user's file and folder as they were.
+printf '0502Δικός μου\r\n0503\341\353\353\357\r\n' >"$tmp/before-error"
+talvani-movable --from 2027-05-02 --join "$tmp/before-error" --output "$tmp/joined"
+{ echo '0502menoli.dat, γρ. 3: λάθος'; cat "$tmp/joined"; } >"$tmp/expected"
+cmp "$tmp/expected" "$STUB_DIR/read" || fail "composed file is not the error's line and the movable lines merged into the lines before it"
+sed -n 2p "$STUB_DIR/read" | grep -qxF '0502Αναστάσιος, Αναστασία, Τάσος, Ανέστης' ||
+    fail "Easter 2027 does not follow the error's line: $(sed -n 2p "$STUB_DIR/read")"
 grep -qxF '0503Γεώργιος, Γεωργία, Γιώργος (Αγίου Γεωργίου)' "$STUB_DIR/read" || fail "St George not on 3 May 2027"
+grep -q "menoli.dat:3: error: '1a' is not a valid integer value" "$tmp/out" || fail "no word of the error: $(cat "$tmp/out")"
 cmp "$tmp/original" "$data/menoli.dat" || fail "the user's file changed"
 ls -la --time-style=full-iso "$data" | diff "$tmp/data-before" - || fail "the data folder changed"
 ls "$tmp/runtime/talvani" | grep -qvx menoli.dat && fail "files left in the runtime folder: $(ls "$tmp/runtime/talvani")"
 
-# The reader stops at the user's error only after every movable line.
-movable=$(talvani-movable --from 2027-05-02 | wc -l)
-stop=$(talvani-check "$STUB_DIR/read" | sed -n 's/.*: the program stops at line \([0-9]*\) after \([0-9]*\) entries.*/\1 \2/p')
-[ "$stop" = "$((movable + 3)) $((movable + 2))" ] || fail "reading stops at '$stop', expected after $movable movable lines and 2 of the user's"
+# Nothing in the joined file stops the reading.
+! talvani-check "$STUB_DIR/read" | grep -q 'the program stops at line' || fail "the reading still stops: $(talvani-check "$STUB_DIR/read")"
 
 # XDG_DATA_HOME names the folder of the user's file when it is an absolute
 # path; a relative one is ignored.
@@ -178,19 +181,20 @@ XDG_RUNTIME_DIR="$tmp/runtime" at '2026-12-31 09:00:00' talvani-login >/dev/null
 grep -q '^0502Αναστάσιος' "$STUB_DIR/read" || fail "31 December: no Easter on 2 May 2027"
 ! grep -q '^0412Αναστάσιος' "$STUB_DIR/read" || fail "31 December: Easter 2026 still there"
 
-# A movable table of the user's own comes before the installed one.
+# A movable table of the user's own comes before the installed one (after
+# the line that tells of the error in their name days).
 echo "0 Δικό μου Πάσχα" >"$data/movable.dat"
 login XDG_RUNTIME_DIR="$tmp/runtime"
-[ "$(head -n 1 "$STUB_DIR/read")" = "0502Δικό μου Πάσχα" ] || fail "the user's movable table is not used: $(head -n 1 "$STUB_DIR/read")"
+[ "$(sed -n 2p "$STUB_DIR/read")" = "0502Δικό μου Πάσχα" ] || fail "the user's movable table is not used: $(sed -n 2p "$STUB_DIR/read")"
 rm "$data/movable.dat"
 
 # A broken movable table of the user's: the installed one stands in, and
-# the first line of today's list says where the fault is.
+# the line after the word of the name days' error says where the fault is.
 printf '0 Δικό μου Πάσχα\n+7x Θωμάς\n' >"$data/movable.dat"
 login XDG_RUNTIME_DIR="$tmp/runtime"
 ran_in "$tmp/runtime/talvani"
-[ "$(head -n 1 "$STUB_DIR/read")" = "0502movable.dat, γραμμή 2: λάθος" ] ||
-    fail "the broken table is not told: $(head -n 1 "$STUB_DIR/read")"
+[ "$(sed -n 2p "$STUB_DIR/read")" = "0502movable.dat, γρ. 2: λάθος" ] ||
+    fail "the broken table is not told: $(sed -n 2p "$STUB_DIR/read")"
 grep -q '^0502Αναστάσιος' "$STUB_DIR/read" || fail "the installed table did not stand in"
 ! grep -q 'Δικό μου Πάσχα' "$STUB_DIR/read" || fail "lines of the broken table used"
 rm "$data/movable.dat"
@@ -365,7 +369,7 @@ card 'Ανέστης Ρ.' 'Ρ.;Ανέστης;;;' >>"$tmp/cards.vcf"
 dated_before "$tmp/cards.vcf"
 contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ.' '0503★ Γιώργος Παπαδόπουλος'
 until_cache 'Ανέστης Ρ.'
-contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ., Ανέστης Ρ.' '0503★ Γιώργος Παπαδόπουλος'
+contacts_at 2027-05-02 '0502★ Τάσος Κ. +2' '0503★ Γιώργος Παπαδόπουλος'
 # A start after the sources changed, dated after the cache, waits for the
 # update as the first start does, so that it shows the change at once
 # (again up to three tries, each with the cache as it was before).
@@ -374,7 +378,7 @@ for try in 1 2 3; do
     cp "$tmp/cache-first" "$cache"
     touch -d '1 minute ago' "$cache"
     touch "$tmp/cards.vcf"
-    if (contacts_at 2027-05-02 '0502★ Τάσος Κ., Αναστασία Λ., Ανέστης Ρ.' '0503★ Γιώργος Παπαδόπουλος'); then
+    if (contacts_at 2027-05-02 '0502★ Τάσος Κ. +2' '0503★ Γιώργος Παπαδόπουλος'); then
         break
     fi
     [ $try -lt 3 ] || fail "no start after the sources changed showed the change"
@@ -382,7 +386,7 @@ for try in 1 2 3; do
 done
 # Alex only on a day of both Αλέξανδρος and Αλεξάνδρα; none on a day of no one's.
 contacts_at 2027-06-09 '' '0610★ Αλέξανδρος Β.'
-contacts_at 2027-08-30 '0830★ Alex Brown, Αλέξανδρος Β.' ''
+contacts_at 2027-08-30 '0830★ Alex B., Αλέξανδρος Β.' ''
 contacts_at 2027-07-01 '' ''
 # A broken sources list never stops the notice: with no cache, no line;
 # and the update keeps the cache of an earlier read. (Once the updates

@@ -3,6 +3,7 @@
 #include "platform/ui/displayplatform.h"
 #include "platform/ui/errorreport.h"
 #include "platform/ui/handlers.h"
+#include "platform/ui/memo.h"
 #include "platform/ui/reportscope.h"
 #include "platform/ui/timer.h"
 #include "reportrecorder.h"
@@ -11,6 +12,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,6 +26,76 @@
 namespace talvani {
 
 namespace {
+
+// Each line of the memo's document, as (top, bottom) in the viewport.
+std::vector<std::pair<qreal, qreal>> VisualLines(const TMemo& memo) {
+    std::vector<std::pair<qreal, qreal>> lines;
+    static_cast<void>(memo.document()->size());  // lays the whole text out
+    const int scrolled = memo.verticalScrollBar()->value();
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF r = layout->lineAt(i).rect().translated(layout->position());
+            lines.emplace_back(r.top() - scrolled, r.bottom() - scrolled);
+        }
+    }
+    return lines;
+}
+
+// A list of the notice as the window lays it out: a line is in view whole
+// or not at all, wherever the wheel leaves it, and while lines follow below
+// a mark says so, to the eye and to a screen reader.
+TEST(Memo, WholeLinesAndAMarkWhileMoreFollow) {
+    const TestApplication app({});
+    for (const bool bevel : {false, true}) {
+        SCOPED_TRACE(bevel ? "with the bevel" : "without");
+        TMemo memo(nullptr);
+        memo.SetBounds(0, 0, 393, 105);
+        memo.SetFont({QStringLiteral("Verdana"), 24, true, false, QColor(169, 255, 40)});
+        memo.SetBottomBevel(bevel);
+        memo.show();
+        const auto wholeInView = [&] {
+            for (const auto& [top, bottom] : VisualLines(memo)) {
+                // Less than a pixel is no line.
+                const int height = memo.viewport()->height();
+                if (bottom > 1 && top < height - 1 && (top < -1 || bottom > height + 1))
+                    return false;
+            }
+            return true;
+        };
+
+        memo.AddLine(QStringLiteral("Σάββας"));
+        QApplication::processEvents();
+        EXPECT_FALSE(memo.MoreFollows());
+        EXPECT_EQ(memo.accessibleDescription(), QString());
+        EXPECT_TRUE(wholeInView());
+
+        for (const char* line : {"Βασίλειος, Βασιλική, Βασίλης (Αγίου Βασιλείου)", "Εμμέλεια (Αγίας Εμμελείας)",
+                                 "(Περιτομή του Κυρίου)", "Τέλος"})
+            memo.AddLine(QString::fromUtf8(line));
+        QApplication::processEvents();
+        const int lines = static_cast<int>(VisualLines(memo).size());
+        ASSERT_GT(lines, 4);
+        EXPECT_TRUE(memo.MoreFollows());
+        EXPECT_EQ(memo.accessibleDescription(), QStringLiteral("συνεχίζεται παρακάτω"));
+        EXPECT_TRUE(wholeInView());
+        // However far a step goes, down and up.
+        QScrollBar* bar = memo.verticalScrollBar();
+        for (const int step : {1, 13, 60, 1, -1, -60, 7}) {
+            SCOPED_TRACE(step);
+            bar->setValue(bar->value() + step);
+            EXPECT_TRUE(wholeInView());
+        }
+        int steps = 0;
+        for (; memo.MoreFollows() && steps < lines; ++steps)
+            bar->setValue(bar->value() + 1);
+        EXPECT_LT(steps, lines) << "the end never came into view";
+        EXPECT_TRUE(wholeInView());
+        EXPECT_EQ(memo.accessibleDescription(), QString());
+        memo.ClearLines();
+        EXPECT_FALSE(memo.MoreFollows());
+    }
+}
 
 TEST(Handlers, ErrorsGoToTheReportAndTheProgramGoesOn) {
     const TestApplication app({});

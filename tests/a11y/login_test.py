@@ -41,8 +41,9 @@ def started_by(pid, starter):
         return False
 
 
-class LoginOnEaster(unittest.TestCase):
-    """Each test starts talvani-login with a user file of its own."""
+class LoginNotice(unittest.TestCase):
+    """The build installed once for the class, and a display; each test
+    starts talvani-login with a user file of its own."""
 
     @classmethod
     def setUpClass(cls):
@@ -63,15 +64,16 @@ class LoginOnEaster(unittest.TestCase):
     def tearDownClass(cls):
         cls.session.close()
 
-    def show(self, user_file, user_table=None):
+    def show(self, user_file, user_table=None, **more_env):
         """Starts the notice through talvani-login on TODAY with user_file as
-        the user's name days, and user_table as their movable table if given;
-        returns its window with the lists filled, pressing away an error box
-        on the way."""
+        the user's name days if given, and user_table as their movable table
+        if given, in the environment with more_env; returns its window with
+        the lists filled, pressing away an error box on the way."""
         data = os.path.join(self.session.dir, "data")
         os.makedirs(os.path.join(data, "talvani"), exist_ok=True)
-        with open(os.path.join(data, "talvani", "menoli.dat"), "wb") as f:
-            f.write(user_file.encode("utf-8"))
+        if user_file is not None:
+            with open(os.path.join(data, "talvani", "menoli.dat"), "wb") as f:
+                f.write(user_file.encode("utf-8"))
         table = os.path.join(data, "talvani", "movable.dat")
         if user_table is None:
             if os.path.exists(table):
@@ -87,10 +89,12 @@ class LoginOnEaster(unittest.TestCase):
                    # The clock runs on from the chosen moment; timers keep the real one.
                    LD_PRELOAD=LIBFAKETIME, FAKETIME="@%s 09:00:00" % TODAY.isoformat(),
                    FAKETIME_DONT_FAKE_MONOTONIC="1")
+        env.update(more_env)
         pyatspi.Registry.getDesktop(0)
         program = self.session.spawn([os.path.join(self.bin, "talvani-login"), "0", "x"],
                                      env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(self._end, program)
+        self.program = program
         window = wait_for(lambda: self._notice(program), 20, 0.1)
         if window is None:
             raise AssertionError("no notice on the accessibility bus (exit %r)" % program.poll())
@@ -102,24 +106,31 @@ class LoginOnEaster(unittest.TestCase):
             program.kill()
         program.wait()
 
-    @classmethod
-    def _notice(cls, program):
+    def end_notice(self):
+        """Ends the notice shown last, as the session would, and waits for it."""
+        self.program.terminate()
+        self.program.wait(10)
+
+    def _press_alert(self, window):
+        """Called with an error box before it is pressed away."""
+
+    def _notice(self, program):
         """The window with both lists once it is there; an error box is
         pressed away as a user would."""
         if program.poll() is not None:
             return None
         try:
-            return cls._walk(program)
+            return self._walk(program)
         except (TypeError, GLib.GError):
             return None  # a window went away during the walk; look again
 
-    @staticmethod
-    def _walk(program):
+    def _walk(self, program):
         for app in pyatspi.Registry.getDesktop(0):
             if app is None or not started_by(app.get_process_id(), program.pid):
                 continue
             for window in (w for w in app if w is not None):
                 if window.getRole() == pyatspi.ROLE_ALERT:
+                    self._press_alert(window)
                     for button in descendants(window, pyatspi.ROLE_PUSH_BUTTON):
                         button.queryAction().doAction(0)
                 elif len(descendants(window, pyatspi.ROLE_TEXT)) == 2:
@@ -133,6 +144,10 @@ class LoginOnEaster(unittest.TestCase):
         lists = {name: lines_of(node) for name, node in lists_of(window).items()}
         self.assertEqual(lists, {"Σήμερα": today, "Αύριο": tomorrow})
 
+
+
+class LoginOnEaster(LoginNotice):
+
     def test_movable_names_first_then_the_users_lines_then_the_feasts(self):
         window = self.show("0505Δικός μου\n0506Δική μου\n0507Μεθαύριο\n")
         self.assertLists(window, EASTER + ["Δικός μου"] + EASTER_FEAST,
@@ -144,12 +159,13 @@ class LoginOnEaster(unittest.TestCase):
 
     def test_a_broken_table_of_the_users_is_told_and_the_installed_one_shown(self):
         window = self.show("0505Δικός μου\n", "0 Δικό μου Πάσχα\n+7x Θωμάς\n")
-        self.assertLists(window, ["movable.dat, γραμμή 2: λάθος"] + EASTER + ["Δικός μου"] + EASTER_FEAST,
+        self.assertLists(window, ["movable.dat, γρ. 2: λάθος"] + EASTER + ["Δικός μου"] + EASTER_FEAST,
                          EASTER_MONDAY + EASTER_MONDAY_FEAST)
 
     def test_error_in_the_users_file_leaves_the_movable_feasts(self):
         window = self.show("1a05not a date\n0505never read\n")
-        self.assertLists(window, EASTER + EASTER_FEAST, EASTER_MONDAY + EASTER_MONDAY_FEAST)
+        self.assertLists(window, ["menoli.dat, γρ. 1: λάθος"] + EASTER + EASTER_FEAST,
+                         EASTER_MONDAY + EASTER_MONDAY_FEAST)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,11 @@
 #include "tools/login/contactsline.h"
 
-#include "contacts/readlimits.h"
+#include "formats/noticewidth.h"
 #include "formats/yearentries.h"
 #include "base/trimmed.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace talvani {
 
@@ -14,27 +15,64 @@ namespace {
 
 constexpr std::string_view Star = "★ ";
 constexpr std::string_view Separator = ", ";
-constexpr std::string_view More = ", …";
 constexpr std::string_view Ellipsis = "…";
 
 constexpr std::string_view Blanks = " \t\r";
 
-bool StartsChar(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-size_t Chars(std::string_view utf8) {
-    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), StartsChar));
-}
-
-// The first chars characters of utf8.
-std::string_view FirstChars(std::string_view utf8, size_t chars) {
-    size_t end = 0;
-    for (size_t seen = 0; end < utf8.size(); ++end) {
-        if (StartsChar(utf8[end]) && seen++ == chars)
-            break;
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const size_t blank = text.find(' ');
+        if (blank != 0)
+            words.push_back(text.substr(0, blank));
+        text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
     }
-    return utf8.substr(0, end);
+    return words;
+}
+
+// The first letter of word and the marks on it; empty when word does not
+// begin with a letter, which makes no initial.
+std::string_view Initial(std::string_view word) {
+    const auto first = static_cast<unsigned char>(word.front());
+    if (first < 0x80 && !std::isalpha(first))
+        return {};
+    size_t end = 1;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80)
+        ++end;
+    // Combining accents, U+0300 to U+036F.
+    while (end + 1 < word.size() && (word[end] == '\xCC' || (word[end] == '\xCD' && static_cast<unsigned char>(word[end + 1]) < 0xB0)))
+        end += 2;
+    return word.substr(0, end);
+}
+
+// The name as the notice shows it among others: the given names and the
+// initial of the surname ("Λευτέρης Π."), a surname written first too.
+std::string ShortName(const Contact& contact) {
+    const std::vector<std::string_view> words = Words(contact.DisplayName);
+    if (words.size() < 2)
+        return contact.DisplayName;
+    const auto given = std::find(words.begin() + 1, words.end(), contact.GivenName);
+    const bool surnameFirst = !contact.GivenName.empty() && given != words.end() && given + 1 == words.end();
+    const std::string_view surname = surnameFirst ? words.front() : words.back();
+    const std::string_view initial = Initial(surname);
+    if (initial.empty())
+        return contact.DisplayName;
+    std::string name;
+    for (auto word = words.begin() + (surnameFirst ? 1 : 0); word != words.end() - (surnameFirst ? 0 : 1); ++word)
+        name += std::string(*word) + ' ';
+    return name + std::string(initial) + '.';
+}
+
+std::string Joined(const std::vector<std::string>& names, size_t count) {
+    std::string text(Star);
+    for (size_t i = 0; i < count; ++i)
+        text += (i == 0 ? "" : std::string(Separator)) + names[i];
+    return text;
+}
+
+// "+N" for the N names left out.
+std::string Rest(size_t left) {
+    return left == 0 ? std::string() : " +" + std::to_string(left);
 }
 
 }  // namespace
@@ -71,34 +109,42 @@ std::unordered_set<std::string> NamesOfDay(std::string_view file, std::string_vi
 }
 
 std::string ContactsLineText(const std::vector<Contact>& contacts, const std::unordered_set<std::string>& dayNames) {
-    std::vector<const std::string*> names;
-    const Contact* shown = nullptr;
+    std::vector<const Contact*> shown;
     for (const Contact& contact : contacts) {
         if (!Celebrates(contact, dayNames))
             continue;
         // Both names of a double given name on the day: its contacts, one
         // after the other, alike but for their calendar names.
-        if (shown && shown->DisplayName == contact.DisplayName && shown->GivenName == contact.GivenName &&
-            shown->CalendarNames != contact.CalendarNames)
+        if (!shown.empty() && shown.back()->DisplayName == contact.DisplayName &&
+            shown.back()->GivenName == contact.GivenName && shown.back()->CalendarNames != contact.CalendarNames)
             continue;
-        names.push_back(&contact.DisplayName);
-        shown = &contact;
+        shown.push_back(&contact);
     }
-    if (names.empty())
+    if (shown.empty())
         return {};
+    // One line of the list, so that the day's own names stay in view: the
+    // names in full where they fit, else shortened, as many as fit and
+    // a count of the rest.
+    std::vector<std::string> names(shown.size());
+    std::transform(shown.begin(), shown.end(), names.begin(), [](const Contact* c) { return c->DisplayName; });
+    if (std::string full = Joined(names, names.size()); FitsNoticeLine(full))
+        return full;
+    std::transform(shown.begin(), shown.end(), names.begin(), [](const Contact* c) { return ShortName(*c); });
+    // Name after name while the line still fits, with the count after it.
+    std::string fitting;
     std::string text(Star);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string next = i == 0 ? text + *names[i] : text + std::string(Separator) + *names[i];
-        const bool last = i + 1 == names.size();
-        if (Chars(next) + (last ? 0 : Chars(More)) <= MaxNameChars) {
-            text = next;
-        } else if (i == 0) {
-            return std::string(FirstChars(next, MaxNameChars - Chars(Ellipsis))) + std::string(Ellipsis);
-        } else {
-            return text + std::string(More);
-        }
+    for (size_t count = 1; count <= names.size(); ++count) {
+        text += (count == 1 ? "" : std::string(Separator)) + names[count - 1];
+        if (!FitsNoticeLine(text))
+            break;
+        if (const std::string line = text + Rest(names.size() - count); FitsNoticeLine(line))
+            fitting = line;
     }
-    return text;
+    if (!fitting.empty())
+        return fitting;
+    const std::string rest = std::string(Ellipsis) + Rest(names.size() - 1);
+    const std::string first = Joined(names, 1);
+    return std::string(NoticeTextPrefix(first, NoticeLineWidth - NoticeTextWidth(rest))) + rest;
 }
 
 std::string ContactsLines(const std::vector<Contact>& contacts, std::string_view file, year_month_day first) {

@@ -26,8 +26,9 @@ bool Celebrates(const Contact& contact, const std::unordered_set<std::string>& d
 // names, joined by ", ", of the contacts who celebrate among dayNames; empty
 // when none does. A double given name, which the cache keeps as a contact
 // for each of its names one after the other, is named once on a day of
-// both. Longer than the notice shows (MaxNameChars), the text ends at a
-// comma with "…".
+// both. The text takes one line of the notice's list: where the names in
+// full would not fit, each is shortened to its given names and the initial
+// of its surname, and those that still do not fit are counted ("+2").
 std::string ContactsLineText(const std::vector<Contact>& contacts, const std::unordered_set<std::string>& dayNames);
 
 // The contacts lines of first and of the day after, each dated, for the

@@ -1,6 +1,6 @@
 #include "tools/login/contactsline.h"
 
-#include "contacts/readlimits.h"
+#include "formats/noticewidth.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,6 @@ namespace talvani {
 using namespace std::chrono;
 
 namespace {
-
-size_t Chars(const std::string& utf8) {
-    size_t chars = 0;
-    for (const char byte : utf8)
-        chars += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-    return chars;
-}
 
 const std::string Day = "0105Γρηγόριος, Γρηγορία, Γόλης (Αγίου Γρηγορίου)\n"
                         "0105Αλεξάνδρα\n"
@@ -58,7 +51,7 @@ TEST(ContactsLineText, WhoCelebratesOnTheDay) {
         {"a double name among others, once",
          {{"Ελένη Κ.", "Ελένη", {"Ελένη"}}, MariaEleni[0], MariaEleni[1], {"Έλλη Σ.", "Έλλη", {"Ελένη"}}},
          {"Μαρία", "Ελένη"},
-         "★ Ελένη Κ., Μαρία Π., Έλλη Σ."},
+         "★ Ελένη Κ., Μαρία Π. +1"},
         {"two people of one display name", {{"Νίκος", "Νίκος", {"Νικόλαος"}}, {"Νίκος", "Νικόλας", {"Νικόλαος"}}},
          {"Νικόλαος"}, "★ Νίκος, Νίκος"},
         {"a double name on neither day", MariaEleni, {"Άννα"}, ""},
@@ -69,40 +62,54 @@ TEST(ContactsLineText, WhoCelebratesOnTheDay) {
     }
 }
 
-TEST(ContactsLineText, CutAtACommaToWhatTheNoticeShows) {
+// However many celebrate, one line of the notice's list, so that the day's
+// own names stay in view under it.
+TEST(ContactsLineText, OneLineOfTheNotice) {
+    const auto on = [](const char* display, const char* given) { return Contact{display, given, {"Ελευθέριος"}}; };
+    const Contact papadopoulos = on("Λευτέρης Παπαδόπουλος", "Λευτέρης");
+    const Contact zervos = on("Λευτέρης Ζερβός", "Λευτέρης");
+    const Contact nikolaou = on("Ελευθερία Νικολάου", "Ελευθερία");
+    const Contact papadakis = on("Eleftherios Papadakis", "Eleftherios");
+    const Contact georgiou = on("Ελευθερία Γεωργίου", "Ελευθερία");
     struct Case {
         const char* Name;
-        size_t NameChars;  // of each contact's display name
-        size_t Contacts;
-        size_t Shown;  // whole names in the line; 0: the first one cut
+        std::vector<Contact> Contacts;
+        std::string Text;
     };
     const Case cases[] = {
-        {"just fits", 9, 23, 23},  // "★ " + 23 × 9 + 22 × 2 = 253
-        {"one too many", 9, 26, 22},
-        {"a name as long as a line", MaxNameChars, 2, 0},
+        {"names in full where they fit", {on("Λευτέρης Π.", "Λευτέρης"), on("Έλλη Κ.", "Έλλη")},
+         "★ Λευτέρης Π., Έλλη Κ."},
+        {"else given names and an initial", {on("Λευτέρης Παπαδόπουλος", "Λευτέρης"), on("Έλλη Κώτσου", "Έλλη")},
+         "★ Λευτέρης Π., Έλλη Κ."},
+        {"and a count of those that do not fit", {papadopoulos, zervos, nikolaou, papadakis, georgiou},
+         "★ Λευτέρης Π. +4"},
+        {"a surname written first", {on("Παπαδόπουλος Λευτέρης", "Λευτέρης"), on("Ζερβός Άκης", "Άκης")},
+         "★ Λευτέρης Π., Άκης Ζ."},
+        {"middle names kept", {on("Άννα Μαρία Ζερβού", "Άννα"), on("Ίων Κ.", "Ίων")}, "★ Άννα Μαρία Ζ., Ίων Κ."},
+        {"an accent on the initial", {on("Λευτέρης Ήφαιστος", "Λευτέρης"), on("Έλλη Άνδρου-Κεφαλά", "Έλλη")},
+         "★ Λευτέρης Ή., Έλλη Ά."},
+        {"one word kept whole", {on("Ίων", "Ίων"), on("Ίων Παπαδόπουλος-Ζερβός", "Ίων")}, "★ Ίων, Ίων Π."},
+        {"no letter to make an initial: kept whole", {on("Ίων (σπίτι)", "Ίων"), on("Ίων Παπαδόπουλος", "Ίων")},
+         "★ Ίων (σπίτι), Ίων Π."},
+        {"one name too long for the line, cut",
+         {on("Λευτέρης-Παντελεήμων-Χαράλαμπος Α.", "Λευτέρης"), papadopoulos}, "★ Λευτέρης-Παντελε… +1"},
+        {"one name alone, cut", {on("Λευτέρης-Παντελεήμων-Χαράλαμπος-Ευάγγελος", "Λευτέρης")},
+         "★ Λευτέρης-Παντελεήμω…"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        std::vector<Contact> contacts;
-        std::string name;
-        for (size_t i = 0; i < c.NameChars; ++i)
-            name += "α";
-        for (size_t i = 0; i < c.Contacts; ++i)
-            contacts.push_back({name, "Άννα", {"Άννα"}});
-        const std::string text = ContactsLineText(contacts, {"Άννα"});
-        EXPECT_LE(Chars(text), MaxNameChars);
-        if (c.Shown == 0) {
-            EXPECT_EQ(Chars(text), MaxNameChars);
-            EXPECT_TRUE(text.ends_with("α…"));
-            continue;
-        }
-        std::string expected = "★ " + name;
-        for (size_t i = 1; i < c.Shown; ++i)
-            expected += ", " + name;
-        if (c.Shown < c.Contacts)
-            expected += ", …";
-        EXPECT_EQ(text, expected);
+        const std::string text = ContactsLineText(c.Contacts, {"Ελευθέριος"});
+        EXPECT_EQ(text, c.Text);
+        EXPECT_TRUE(FitsNoticeLine(text));
     }
+}
+
+// Thousands of contacts on one day: still one line, counted.
+TEST(ContactsLineText, ManyContactsCounted) {
+    const std::vector<Contact> contacts(5000, Contact{"Άννα Ζ.", "Άννα", {"Άννα"}});
+    const std::string text = ContactsLineText(contacts, {"Άννα"});
+    EXPECT_TRUE(text.ends_with(" +4998")) << text;
+    EXPECT_TRUE(FitsNoticeLine(text));
 }
 
 TEST(ContactsLines, TodayAndTomorrowEachDated) {

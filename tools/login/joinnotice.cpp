@@ -6,11 +6,14 @@
 #include "formats/brokentable.h"
 #include "formats/commonness.h"
 #include "base/atomicwrite.h"
+#include "base/printable.h"
 #include "formats/joining.h"
 #include "formats/movabletable.h"
 #include "formats/yearentries.h"
 #include "formats/namedayfile.h"
+#include "formats/namedaylines.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,29 @@ Table ReadTable(const NoticeFiles& files) {
         Report("the installed table " + files.InstalledTable.string() + " is used in its place");
         return {ReadMovableTable(files.InstalledTable), BrokenTableNotice(files.UserTable, error.Line())};
     }
+}
+
+struct UserNames {
+    std::string Bytes;   // the lines talvani reads without a fault
+    std::string Notice;  // for the notice when a line is at fault; empty when none
+};
+
+// A line whose date does not convert would stop talvani with a box that
+// holds the notice back: the lines before it are shown, and a word of it.
+UserNames ReadUserNames(const fs::path& file) {
+    const std::string& fileName = file.native();
+    std::string bytes = ReadNameDayFile(fileName);
+    NameDayLineReader lines(std::string_view(bytes), KeptBytes(0));
+    uint64_t kept = 0;
+    const FieldStop stop =
+        ReadEntries(lines, [&](size_t, const NameDayFileLine&, const LineDate&) { kept = lines.Offset(); });
+    if (!stop)
+        return {std::move(bytes), {}};
+    Report(PrintableText(fileName + ":" + std::to_string(stop.Number) + ": error: '" + std::string(stop.Bytes()) +
+                         "' is not a valid integer value"));
+    Report("the lines before line " + std::to_string(stop.Number) + " are shown, the rest left out");
+    bytes.resize(static_cast<size_t>(kept));
+    return {std::move(bytes), BrokenTableNotice(fileName, stop.Number)};
 }
 
 // Without the list the lines are still merged, the movable ones first.
@@ -68,11 +94,16 @@ bool JoinNotice(const NoticeFiles& files, year_month_day first, const fs::path& 
         return false;
     try {
         const Table table = ReadTable(files);
-        const std::string days = JoinedTwelveMonths(table.Entries, first, ReadNameDayFile(files.Names),
+        const UserNames user = ReadUserNames(files.Names);
+        const std::string days = JoinedTwelveMonths(table.Entries, first, user.Bytes,
                                                     ReadCommonnessOrNone(files.Commonest));
-        std::string joined = ContactsLines(ReadContacts(files.Contacts, days, first), days, first);
-        if (!table.Notice.empty())
-            joined += NameDayLine(sys_days(first), table.Notice) + '\n';
+        // What is wrong first, then who of the contacts celebrates, then the
+        // day's names: each one line, so that all three are in view.
+        std::string joined;
+        for (const std::string& notice : {user.Notice, table.Notice})
+            if (!notice.empty())
+                joined += NameDayLine(sys_days(first), notice) + '\n';
+        joined += ContactsLines(ReadContacts(files.Contacts, days, first), days, first);
         joined += days;
         WriteFileAtomically(joined, output);
         return true;

@@ -42,7 +42,7 @@ TEST_F(JoinNoticeTest, TheMovableLinesMergedIn) {
         {"the installed table", nullptr, "0502Αναστάσιος, Αναστασία, Τάσος, Ανέστης", true},
         {"the user's table", "0 Δικό μου Πάσχα\n", "0502Δικό μου Πάσχα", false},
         {"a broken table of the user's: the installed one stands in, and the notice says so",
-         "0 Δικό μου Πάσχα\n+7x Θωμάς\n", "0502movable.dat, γραμμή 2: λάθος", true},
+         "0 Δικό μου Πάσχα\n+7x Θωμάς\n", "0502movable.dat, γρ. 2: λάθος", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -96,18 +96,18 @@ TEST_F(JoinNoticeTest, NothingWrittenWhenTheMovableLinesCannotBeHad) {
     }
 }
 
-// Each of the two days opens with its contacts, before the word of a
-// broken table; the days after have none.
-TEST_F(JoinNoticeTest, TheContactsLineFirstOfEachDay) {
+// What is wrong comes first, then each of the two days' contacts, then the
+// day's names; the days after have none.
+TEST_F(JoinNoticeTest, TheWordOfABrokenTableThenTheContactsLineOfEachDay) {
     NoticeFiles files = Files("0 Δικό μου Πάσχα\n+7x Θωμάς\n");
     files.Contacts = Write("contacts", "Τάσος\tΤάσος Π.\tΑναστάσιος\n"
                                        "Γιώργος\tΓιώργος Κ.\tΓεώργιος\n"
                                        "Σάββας\tΣάββας Μ.\tΣάββας\n");
     ASSERT_TRUE(JoinNotice(files, Easter2027, Path("joined.dat")));
     const std::string joined = Read("joined.dat");
-    EXPECT_TRUE(joined.starts_with("0502★ Τάσος Π.\n"
+    EXPECT_TRUE(joined.starts_with("0502movable.dat, γρ. 2: λάθος\n"
+                                   "0502★ Τάσος Π.\n"
                                    "0503★ Γιώργος Κ.\n"
-                                   "0502movable.dat, γραμμή 2: λάθος\n"
                                    "0502Αναστάσιος"))
         << joined.substr(0, 200);
     EXPECT_EQ(joined.find("Σάββας Μ."), std::string::npos);
@@ -136,6 +136,45 @@ TEST_F(JoinNoticeTest, AMovedFeastToldOnItsOwnDate) {
                 told.push_back(line);
         EXPECT_EQ(told, c.Told);
     }
+}
+
+// A date that does not convert in the user's file would hold the notice
+// back behind a box: the lines before it are joined, the word of it first.
+TEST_F(JoinNoticeTest, TheUsersLinesBeforeABadDate) {
+    struct Case {
+        const char* Name;
+        const char* Names;
+        const char* Table;
+        const char* Head;
+    };
+    const Case cases[] = {
+        {"a bad month", "0502Δικός μου\n\n1a05Κακή\n0503Ποτέ\n", nullptr, "0502menoli.dat, γρ. 3: λάθος\n"},
+        {"a bad day on the first line", "05abΚακή\n0503Ποτέ\n", nullptr, "0502menoli.dat, γρ. 1: λάθος\n"},
+        {"and a broken table", "0502Δικός μου\n1a05Κακή\n", "+7x Θωμάς\n",
+         "0502menoli.dat, γρ. 2: λάθος\n0502movable.dat, γρ. 1: λάθος\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NoticeFiles files = Files(c.Table);
+        files.Names = Write("menoli.dat", c.Names);
+        ASSERT_TRUE(JoinNotice(files, Easter2027, Path("joined.dat")));
+        const std::string joined = Read("joined.dat");
+        EXPECT_TRUE(joined.starts_with(c.Head)) << joined.substr(0, 200);
+        EXPECT_EQ(joined.find("Κακή"), std::string::npos);
+        EXPECT_EQ(joined.find("Ποτέ"), std::string::npos);
+        EXPECT_EQ(joined.find("Δικός μου") != std::string::npos, std::string(c.Names).starts_with("0502Δικός"));
+        // The movable lines of the whole year, after the user's.
+        EXPECT_NE(joined.find("0502Αναστάσιος"), std::string::npos);
+        EXPECT_NE(joined.find("(Κυριακή των Βαΐων)"), std::string::npos);
+    }
+}
+
+// A Ctrl-Z ends the reading without a fault: nothing to tell.
+TEST_F(JoinNoticeTest, ACtrlZIsNoFault) {
+    NoticeFiles files = Files();
+    files.Names = Write("menoli.dat", "0502Δικός μου\n\x1a" "1a05\n");
+    ASSERT_TRUE(JoinNotice(files, Easter2027, Path("joined.dat")));
+    EXPECT_EQ(Read("joined.dat").find("menoli.dat"), std::string::npos);
 }
 
 // Without the commonness list the movable lines still come, first.

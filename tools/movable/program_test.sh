@@ -63,7 +63,7 @@ join_from_easter() {
     run "$@" --from 2027-05-02 --join "$scratch/menoli.dat" --output "$scratch/joined.dat"
 }
 join_from_easter 0 --table "$scratch/mine.dat" --fallback
-[ "$(head -n 1 "$scratch/joined.dat")" = "0502mine.dat, γραμμή 2: λάθος" ] ||
+[ "$(head -n 1 "$scratch/joined.dat")" = "0502mine.dat, γρ. 2: λάθος" ] ||
     fail "the joined file does not start with the fault: $(head -n 3 "$scratch/joined.dat")"
 has_line err "talvani-movable: $scratch/mine.dat:2: error: '+7x' is not a number of days from -80 to +80"
 grep -q "the installed table .* is used in its place" "$scratch/err" || fail "no word of the stand-in: $(cat "$scratch/err")"
@@ -72,7 +72,7 @@ grep -q "the installed table .* is used in its place" "$scratch/err" || fail "no
     fail "Easter Monday in the wrong order: $(grep '^0503' "$scratch/joined.dat")"
 rm "$scratch/joined.dat"
 join_from_easter 0 --table "$scratch/missing.dat" --fallback
-[ "$(head -n 1 "$scratch/joined.dat")" = "0502missing.dat: δεν διαβάζεται" ] ||
+[ "$(head -n 1 "$scratch/joined.dat")" = "0502missing.dat: λάθος" ] ||
     fail "the joined file does not say the table is missing: $(head -n 1 "$scratch/joined.dat")"
 rm "$scratch/joined.dat"
 join_from_easter 3 --table "$scratch/mine.dat"
