@@ -1,6 +1,7 @@
 #include "base/regularfile.h"
 
 #include "base/fileerror.h"
+#include "base/translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,10 +13,10 @@ namespace talvani {
 
 namespace {
 
-constexpr char NotRegular[] = "not a regular file";
+constexpr const char* NotRegular = TrLater("not a regular file");
 
 const char* NotRegularWhy(mode_t mode) {
-    return S_ISDIR(mode) ? std::strerror(EISDIR) : NotRegular;
+    return S_ISDIR(mode) ? std::strerror(EISDIR) : Tr(NotRegular);
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ std::string SizeText(uint64_t bytes) {
         return std::to_string(bytes / MiB) + " MiB";
     if (bytes >= KiB && bytes % KiB == 0)
         return std::to_string(bytes / KiB) + " KiB";
-    return std::to_string(bytes) + " bytes";
+    return Formatted(Tr("%s bytes"), std::to_string(bytes));
 }
 
 RegularFile::RegularFile(const std::string& path) {
@@ -46,7 +47,7 @@ RegularFile::RegularFile(const std::string& path) {
     if (fd_ < 0) {
         missing_ = errno == ENOENT;
         // ENXIO comes only from special files: a socket, a device that is not there.
-        Fail(errno == ENXIO ? NotRegular : std::strerror(errno));
+        Fail(errno == ENXIO ? Tr(NotRegular) : std::strerror(errno));
         return;
     }
     // The name may have been given to something else since it was looked at.
@@ -68,7 +69,7 @@ RegularFile::~RegularFile() {
 }
 
 void RegularFile::Fail(const std::string& why) {
-    problem_ = "cannot be read: " + why;
+    problem_ = Formatted(Tr("cannot be read: %s"), why);
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
@@ -78,7 +79,7 @@ bool RegularFile::ReadAll(uint64_t maxBytes, std::string& bytes) {
     bytes.clear();
     if (fd_ < 0)
         return false;
-    const std::string tooLarge = "larger than " + SizeText(maxBytes);
+    const std::string tooLarge = Formatted(Tr("larger than %s"), SizeText(maxBytes));
     if (size_ > maxBytes) {
         Fail(tooLarge);
         return false;
@@ -119,7 +120,7 @@ std::string ReadRegularFile(const std::string& fileName, size_t maxBytes) {
     RegularFile file(fileName);
     std::string bytes;
     if (!file.ReadAll(maxBytes, bytes))
-        throw FileError(fileName + ": error: " + file.Problem());
+        throw FileError(Formatted(Tr("%s: error: %s"), fileName, file.Problem()));
     return bytes;
 }
 

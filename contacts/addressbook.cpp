@@ -4,6 +4,7 @@
 #include "contacts/gobjectptr.h"
 #include "contacts/parserwarnings.h"
 #include "contacts/vcardcontact.h"
+#include "base/translate.h"
 
 #include <libebook/libebook.h>
 
@@ -90,14 +91,14 @@ private:
         const bool listed = use_ == AddressBookUse::Listed;
         if (!SessionBusThere()) {
             if (listed)
-                reporter_.Error(AddressBookWhere, "no D-Bus session bus to reach Evolution Data Server on");
+                reporter_.Error(AddressBookWhere, Tr("no D-Bus session bus to reach Evolution Data Server on"));
             return;
         }
         GErrorHolder error;
         const GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, cancellable_, error.Out()));
         if (!bus) {
             if (listed)
-                reporter_.Error(AddressBookWhere, "the D-Bus session bus cannot be reached: " + error.Text());
+                reporter_.Error(AddressBookWhere, Formatted(Tr("the D-Bus session bus cannot be reached: %s"), error.Text()));
             return;
         }
         // Unlisted, it is read only where the desktop already runs its registry: asking would start its
@@ -106,7 +107,7 @@ private:
             return;
         if (!Known(bus.get(), SourcesService) || !Known(bus.get(), AddressBookService)) {
             if (listed)
-                reporter_.Error(AddressBookWhere, "Evolution Data Server is not installed: its services are not on the bus");
+                reporter_.Error(AddressBookWhere, Tr("Evolution Data Server is not installed: its services are not on the bus"));
             return;
         }
         // Started here, where the wait is bounded: the registry's own start waits for as long as the bus lets it.
@@ -114,7 +115,7 @@ private:
             return;
         const GObjectPtr<ESourceRegistry> registry(e_source_registry_new_sync(cancellable_, error.Out()));
         if (!registry) {
-            reporter_.Error(AddressBookWhere, "its list of address books cannot be read: " + error.Text());
+            reporter_.Error(AddressBookWhere, Formatted(Tr("its list of address books cannot be read: %s"), error.Text()));
             return;
         }
         GList* books = e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK);
@@ -169,7 +170,7 @@ private:
                                                             nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE,
                                                             MillisecondsLeft(), cancellable_, error.Out()));
         if (!reply)
-            reporter_.Error(AddressBookWhere, "Evolution Data Server does not answer: " + error.Text());
+            reporter_.Error(AddressBookWhere, Formatted(Tr("Evolution Data Server does not answer: %s"), error.Text()));
         return reply != nullptr;
     }
 
@@ -188,7 +189,7 @@ private:
         const GObjectPtr<EClient> client(
             e_book_client_connect_sync(book, static_cast<guint32>(-1), cancellable_, error.Out()));
         if (!client) {
-            reporter_.Error(where, "cannot be opened: " + error.Text());
+            reporter_.Error(where, Formatted(Tr("cannot be opened: %s"), error.Text()));
             return;
         }
         EBookQuery* everything = e_book_query_any_field_contains("");
@@ -197,7 +198,7 @@ private:
         GSList* found = nullptr;
         if (!e_book_client_get_contacts_sync(E_BOOK_CLIENT(client.get()), query.get(), &found, cancellable_,
                                              error.Out())) {
-            reporter_.Error(where, "cannot be read: " + error.Text());
+            reporter_.Error(where, Formatted(Tr("cannot be read: %s"), error.Text()));
             return;
         }
         size_t nameless = 0;
@@ -211,8 +212,9 @@ private:
         }
         g_slist_free_full(found, g_object_unref);
         if (nameless > 0)
-            reporter_.Warning(where, std::to_string(nameless) + (nameless == 1 ? " contact" : " contacts") +
-                                         " without a name skipped");
+            reporter_.Warning(where, Formatted(TrPlural("%s contact without a name skipped",
+                                                    "%s contacts without a name skipped", nameless),
+                                           std::to_string(nameless)));
         reporter_.EndSource(where);
     }
 
@@ -243,8 +245,8 @@ void ReadAddressBook(AddressBookUse use, const ReadLimits& limits, ContactCollec
     if (outcome.wait_until(deadline) != std::future_status::ready) {
         g_cancellable_cancel(cancellable.get());
         thread.detach();
-        reporter.Error(AddressBookWhere, "Evolution Data Server gave no answer within " +
-                                             DurationText(limits.AddressBookTime) + "; its contacts are not read");
+        reporter.Error(AddressBookWhere, Formatted(Tr("Evolution Data Server gave no answer within %s; its contacts are not read"),
+                                                   DurationText(limits.AddressBookTime)));
         return;
     }
     thread.join();

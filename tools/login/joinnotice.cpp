@@ -10,6 +10,7 @@
 #include "formats/movabletable.h"
 #include "formats/yearentries.h"
 #include "formats/namedayfile.h"
+#include "base/translate.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ Table ReadTable(const NoticeFiles& files) {
         return {ReadMovableTable(files.UserTable), {}};
     } catch (const FileError& error) {
         Report(error.what());
-        Report("the installed table " + files.InstalledTable.string() + " is used in its place");
+        Report(Formatted(Tr("the installed table %s is used in its place"), files.InstalledTable.string()));
         return {ReadMovableTable(files.InstalledTable), BrokenTableNotice(files.UserTable, error.Line())};
     }
 }
