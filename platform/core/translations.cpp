@@ -38,6 +38,14 @@ public:
 
 }  // namespace
 
+QString TrQ(const char* english) {
+    return QString::fromUtf8(Tr(english));
+}
+
+QString TrQPlural(const char* singular, const char* plural, unsigned long count) {
+    return QString::fromUtf8(TrPlural(singular, plural, count));
+}
+
 void InstallTranslations(QCoreApplication& application) {
     BindTranslations();
     auto* qt = new QTranslator(&application);

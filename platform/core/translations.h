@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
 
 namespace talvani {
@@ -9,5 +11,10 @@ namespace talvani {
 // words for the buttons our windows show where it does not. Once, after
 // the application object is made.
 void InstallTranslations(QCoreApplication& application);
+
+// One of our messages in the user's language, as Qt text; a Qt format
+// (%1) in it is filled in with arg().
+QString TrQ(const char* english);
+QString TrQPlural(const char* singular, const char* plural, unsigned long count);
 
 }  // namespace talvani
