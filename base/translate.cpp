@@ -3,9 +3,7 @@
 #include "base/installation.h"
 
 #include <clocale>
-#include <cstdarg>
 #include <libintl.h>
-#include <vector>
 
 namespace talvani {
 
@@ -36,26 +34,36 @@ void BindTranslations() {
     bind_textdomain_codeset(Domain, "UTF-8");
 }
 
-namespace detail {
-
-std::string FormattedArguments(const char* format, ...) {
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list again;
-    va_copy(again, arguments);
-    const int size = std::vsnprintf(nullptr, 0, format, arguments);
-    va_end(arguments);
-    // A catalogue's broken format shows as written rather than as nothing.
-    std::string text = size < 0 ? format : "";
-    if (size > 0) {
-        std::vector<char> buffer(static_cast<size_t>(size) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, again);
-        text.assign(buffer.data(), static_cast<size_t>(size));
+std::string FormattedTexts(std::string_view format, std::initializer_list<std::string_view> texts) {
+    std::string text;
+    size_t next = 0;
+    for (size_t at = 0; at < format.size(); ++at) {
+        if (format[at] != '%' || at + 1 == format.size()) {
+            text += format[at];
+            continue;
+        }
+        if (format[at + 1] == '%') {
+            text += '%';
+            ++at;
+            continue;
+        }
+        // %s, or %N$s; anything else is left as written.
+        size_t end = at + 1;
+        size_t position = 0;
+        while (end < format.size() && format[end] >= '0' && format[end] <= '9' && position < texts.size() + 1)
+            position = position * 10 + static_cast<size_t>(format[end++] - '0');
+        const bool positional = end > at + 1 && end + 1 < format.size() && format[end] == '$' && format[end + 1] == 's';
+        const bool sequential = end == at + 1 && format[end] == 's';
+        const size_t index = positional ? position - 1 : next;
+        if ((!positional && !sequential) || (positional && position == 0) || index >= texts.size()) {
+            text += format[at];
+            continue;
+        }
+        text += texts.begin()[index];
+        next = index + 1;
+        at = positional ? end + 1 : end;
     }
-    va_end(again);
     return text;
 }
-
-}  // namespace detail
 
 }  // namespace talvani

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace talvani {
 
@@ -25,22 +26,15 @@ constexpr const char* TrLater(const char* english) {
 // locale's rules: the program writes those in its own fixed shapes.
 void BindTranslations();
 
-namespace detail {
-std::string FormattedArguments(const char* format, ...);
-inline const char* Argument(const std::string& text) {
-    return text.c_str();
-}
-inline const char* Argument(const char* text) {
-    return text;
-}
-}  // namespace detail
+// A translated printf format of texts filled in: each %s takes the next
+// text, %2$s the second, as a catalogue may reorder them, and %% is a %.
+// Texts go in whole, NUL bytes and all; numbers are given as text. The
+// catalogue's test checks that each translation takes the same texts.
+std::string FormattedTexts(std::string_view format, std::initializer_list<std::string_view> texts);
 
-// A translated printf format filled in with texts, each a %s, which a
-// catalogue may reorder as %2$s; numbers are given as text. The
-// catalogue's test checks that each translation takes the same arguments.
 template <typename... Texts>
-std::string Formatted(const char* format, const Texts&... texts) {
-    return detail::FormattedArguments(format, detail::Argument(texts)...);
+std::string Formatted(std::string_view format, const Texts&... texts) {
+    return FormattedTexts(format, {std::string_view(texts)...});
 }
 
 }  // namespace talvani
