@@ -22,8 +22,14 @@ size_t CharBytes(std::string_view text) {
 
 std::string Listed(const std::vector<std::string>& names) {
     std::string list;
-    for (size_t i = 0; i < names.size(); ++i)
-        list = i == 0 ? names[i] : i + 1 == names.size() ? Formatted(Tr("%s or %s"), list, names[i]) : list + ", " + names[i];
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i == 0)
+            list = names[i];
+        else if (i + 1 == names.size())
+            list = Formatted(Tr("%s or %s"), list, names[i]);
+        else
+            list.append(", ").append(names[i]);
+    }
     return list;
 }
 
