@@ -22,6 +22,7 @@ LOCALES = os.path.join(SCRATCH, "locales")
 HOME = os.path.join(SCRATCH, "home")
 PREFIX = os.path.join(SCRATCH, "usr")
 MISSING = os.path.join(SCRATCH, "missing.dat")
+NO_SUCH_DAY = os.path.join(SCRATCH, "no-such-day.dat")
 
 
 def install():
@@ -40,6 +41,8 @@ def install():
     with open(cards, "w", encoding="utf-8") as out:
         for n, fn in (("Παπάς;;;;", "Παπάς"), (";Zzyzx;;;", "Zzyzx Q."), (";Ελένη;;;", "Ελένη Π.")):
             out.write(f"BEGIN:VCARD\r\nVERSION:3.0\r\nN:{n}\r\nFN:{fn}\r\nEND:VCARD\r\n")
+    with open(NO_SUCH_DAY, "w", encoding="utf-8") as out:
+        out.write("0230Κάτι\n")
     os.makedirs(os.path.join(HOME, ".config", "talvani"))
     with open(os.path.join(HOME, ".config", "talvani", "contacts.conf"), "w", encoding="utf-8") as out:
         out.write(cards + "\n")
@@ -84,6 +87,9 @@ CASES = [
      "talvani-search-provider: το --idle-seconds παίρνει ακέραιο αριθμό δευτερολέπτων από 1 έως *, όχι '0'"),
     ("check two files", built("talvani-check"), ["a", "b"], 2, "err",
      "talvani-check: only one FILE may be given", "talvani-check: μόνο ένα FILE μπορεί να δοθεί"),
+    ("a finding", built("talvani-check"), [NO_SUCH_DAY], 0, "out",
+     f"{NO_SUCH_DAY}:1: warning: February has no day 30; the entry is never shown",
+     f"{NO_SUCH_DAY}:1: προειδοποίηση: δεν υπάρχει 30 Φεβρουαρίου· η καταχώριση δεν εμφανίζεται ποτέ"),
     ("usage", built("talvani-when"), ["--help"], 0, "out",
      "Usage: talvani-when [--from YYYY-MM-DD] NAME...  (prints *", "Χρήση: talvani-when [--from YYYY-MM-DD] NAME...  (τυπώνει *"),
     ("movable table missing", installed("talvani-check"), ["--movable", MISSING], 3, "err",

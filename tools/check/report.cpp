@@ -46,7 +46,7 @@ QString DaysPart(const std::vector<MonthDay>& days) {
 }
 
 QString SummaryLine(const QString& fileName, const CheckResult& result) {
-    return QStringLiteral("%1: %2; %3").arg(fileName, EntriesPart(result), DaysPart(result.DaysWithoutEntry));
+    return TrQ("%1: %2; %3").arg(fileName, EntriesPart(result), DaysPart(result.DaysWithoutEntry));
 }
 
 }  // namespace
