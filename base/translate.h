@@ -26,10 +26,10 @@ constexpr const char* TrLater(const char* english) {
 // locale's rules: the program writes those in its own fixed shapes.
 void BindTranslations();
 
-// A translated printf format of texts filled in: each %s takes the next
-// text, %2$s the second, as a catalogue may reorder them, and %% is a %.
-// Texts go in whole, NUL bytes and all; numbers are given as text. The
-// catalogue's test checks that each translation takes the same texts.
+// A translated format filled in with texts as printf would: each %s takes
+// the next text, %2$s the second, as a catalogue may reorder them, and %%
+// is a %. Texts go in whole, NUL bytes and all; numbers are given as text.
+// The catalogue's test checks that each translation takes the same texts.
 std::string FormattedTexts(std::string_view format, std::initializer_list<std::string_view> texts);
 
 template <typename... Texts>
