@@ -4,7 +4,7 @@ BUILD ?= build
 SAN_BUILD ?= build-san
 JOBS ?= 2
 
-.PHONY: all deps build run check test test-main test-san san-build bench package clean
+.PHONY: all deps build run check test test-main test-san san-build bench package pot clean
 
 all: build
 
@@ -58,6 +58,10 @@ bench: build
 
 package: build
 	cd $(BUILD) && cpack
+
+# po/talvani.pot again from the sources, for the translators.
+pot: build
+	cmake --build $(BUILD) --target pot
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -3,6 +3,7 @@
 #include "base/filedescriptor.h"
 #include "base/fileerror.h"
 #include "base/removedonsignal.h"
+#include "base/translate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace {
 constexpr int MostLinks = 40;
 
 [[noreturn]] void Fail(const std::string& fileName, const char* what) {
-    throw FileError(fileName + ": error: " + what + ": " + std::strerror(errno));
+    throw FileError(Formatted(Tr("%s: error: %s: %s"), fileName, Tr(what), std::strerror(errno)));
 }
 
 void WriteAll(int fd, const char* bytes, size_t size, const std::string& fileName) {
@@ -31,7 +32,7 @@ void WriteAll(int fd, const char* bytes, size_t size, const std::string& fileNam
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            Fail(fileName, "cannot be written");
+            Fail(fileName, TrLater("cannot be written"));
         bytes += written;
         size -= static_cast<size_t>(written);
     }
@@ -44,17 +45,17 @@ void WriteAndRename(std::string_view bytes, const std::string& output, std::opti
     std::string tempName = output + ".XXXXXX";
     FileDescriptor out(removedOnSignal.Create(tempName));
     if (out.Get() < 0)
-        Fail(output, "cannot be written");
+        Fail(output, TrLater("cannot be written"));
     try {
         WriteAll(out.Get(), bytes.data(), bytes.size(), tempName);
         if (mode && ::fchmod(out.Get(), *mode) != 0)
-            Fail(tempName, "cannot be written");
+            Fail(tempName, TrLater("cannot be written"));
         if (out.Close() != 0)
-            Fail(tempName, "cannot be written");
+            Fail(tempName, TrLater("cannot be written"));
         if (beforeRename)
             beforeRename();
         if (std::rename(tempName.c_str(), output.c_str()) != 0)
-            Fail(output, "cannot be written");
+            Fail(output, TrLater("cannot be written"));
     } catch (const FileError&) {
         ::unlink(tempName.c_str());
         throw;
@@ -71,12 +72,12 @@ std::string LinkTarget(const std::string& output) {
             return path.string();
         if (links == MostLinks) {
             errno = ELOOP;
-            Fail(output, "cannot be written");
+            Fail(output, TrLater("cannot be written"));
         }
         const fs::path target = fs::read_symlink(path, error);
         if (error) {
             errno = error.value();
-            Fail(output, "cannot be written");
+            Fail(output, TrLater("cannot be written"));
         }
         path = path.parent_path() / target;
     }

@@ -3,6 +3,7 @@
 #include "base/exitstatus.h"
 #include "base/fileerror.h"
 #include "base/printable.h"
+#include "base/translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,16 +66,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments, const 
         const OptionRule* option = Find(options, std::string_view(given).substr(isLong ? 2 : 1), isLong);
         if (!option && (given == "--help" || given == "-h" || given == "--version")) {
             if (hasEquals)
-                parsed.Fail("option '" + given + "' takes no value");
+                parsed.Fail(Formatted(Tr("option '%s' takes no value"), given));
             else if (given == "--version")
                 parsed.Version = true;
             else
                 parsed.Help = true;
         } else if (!option) {
-            parsed.Fail("unknown option '" + given + "'");
+            parsed.Fail(Formatted(Tr("unknown option '%s'"), given));
         } else if (!option->TakesValue) {
             if (hasEquals)
-                parsed.Fail("option '--" + std::string(option->Long) + "' takes no value");
+                parsed.Fail(Formatted(Tr("option '%s' takes no value"), "--" + std::string(option->Long)));
             else
                 parsed.Options.push_back({std::string(option->Long), {}});
         } else if (hasEquals) {
@@ -82,7 +83,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments, const 
         } else if (i + 1 < arguments.size()) {
             parsed.Options.push_back({std::string(option->Long), arguments[++i]});
         } else {
-            parsed.Fail("option '--" + std::string(option->Long) + "' needs a value");
+            parsed.Fail(Formatted(Tr("option '%s' needs a value"), "--" + std::string(option->Long)));
         }
     }
     return parsed;
@@ -124,7 +125,7 @@ void Say(std::string_view message) {
 
 bool WriteStandardOutput(std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-        Say(std::string("error: cannot write: ") + std::strerror(errno));
+        Say(Formatted(Tr("error: cannot write: %s"), std::strerror(errno)));
         return false;
     }
     return true;
@@ -132,12 +133,12 @@ bool WriteStandardOutput(std::string_view text) {
 
 std::optional<int> AnswerCommonCommand(const CommonCommand& command, std::string_view usage) {
     if (command.Help)
-        return WriteStandardOutput(std::string(usage) + '\n') ? ExitDone : ExitFileUnusable;
+        return WriteStandardOutput(std::string(Tr(std::string(usage).c_str())) + '\n') ? ExitDone : ExitFileUnusable;
     if (command.Version)
         return WriteStandardOutput(Name() + " " + TALVANI_VERSION + '\n') ? ExitDone : ExitFileUnusable;
     if (!command.Error.empty()) {
         Say(command.Error);
-        WriteLine(stderr, "Try '" + Name() + " --help' for more information.");
+        WriteLine(stderr, Formatted(Tr("Try '%s --help' for more information."), Name()));
         return ExitUsage;
     }
     return std::nullopt;
@@ -145,13 +146,14 @@ std::optional<int> AnswerCommonCommand(const CommonCommand& command, std::string
 
 int RunProgram(std::string_view name, const std::function<int()>& body) {
     SetProgramName(name);
+    BindTranslations();
     try {
         return body();
     } catch (const FileError& error) {
         // Worded "FILE:LINE: error: message" already.
         Say(error.what());
     } catch (const std::exception& error) {
-        Say(std::string("error: ") + error.what());
+        Say(Formatted(Tr("error: %s"), error.what()));
     }
     return ExitFileUnusable;
 }

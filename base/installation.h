@@ -17,6 +17,11 @@ struct Installation {
 // belongs to.
 Installation InstallationOf(const std::filesystem::path& program);
 
+// The message catalogues of the installation that program belongs to:
+// the ones a build compiles beside its programs, where they are, else
+// share/locale.
+std::filesystem::path LocaleFolderOf(const std::filesystem::path& program);
+
 // The running program's own path: /proc/self/exe, or where that cannot be
 // read, argv0 made absolute.
 std::filesystem::path RunningProgram(const char* argv0);

@@ -1,4 +1,5 @@
 #include "base/installation.h"
+#include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,17 @@ TEST(InstallationOf, BesideTheProgramUnderAnyPrefix) {
         EXPECT_EQ(installation.Contacts, c.Contacts);
         EXPECT_EQ(installation.Share, c.Share);
     }
+}
+
+// The build keeps its catalogues beside its programs; an installation
+// keeps them in share/locale, also where bin holds a program named locale.
+TEST(LocaleFolderOf, TheBuildsBesideItsProgramsElseTheInstalledOnes) {
+    const ScratchFolder folder;
+    folder.Write("build/locale/el/LC_MESSAGES/talvani.mo", "");
+    folder.Write("usr/bin/locale", "");
+    EXPECT_EQ(LocaleFolderOf(folder.Path() / "build/talvani-when"), folder.Path() / "build/locale");
+    EXPECT_EQ(LocaleFolderOf(folder.Path() / "usr/bin/talvani-when"), folder.Path() / "usr/share/locale");
+    EXPECT_EQ(LocaleFolderOf("/opt/a b/bin/talvani-when"), "/opt/a b/share/locale");
 }
 
 TEST(RunningProgram, ItsOwnPathWhateverItWasCalled) {

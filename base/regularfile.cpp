@@ -1,6 +1,7 @@
 #include "base/regularfile.h"
 
 #include "base/fileerror.h"
+#include "base/translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,10 +13,10 @@ namespace talvani {
 
 namespace {
 
-constexpr char NotRegular[] = "not a regular file";
+constexpr const char* NotRegular = TrLater("not a regular file");
 
 const char* NotRegularWhy(mode_t mode) {
-    return S_ISDIR(mode) ? std::strerror(EISDIR) : NotRegular;
+    return S_ISDIR(mode) ? std::strerror(EISDIR) : Tr(NotRegular);
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ std::string SizeText(uint64_t bytes) {
         return std::to_string(bytes / MiB) + " MiB";
     if (bytes >= KiB && bytes % KiB == 0)
         return std::to_string(bytes / KiB) + " KiB";
-    return std::to_string(bytes) + " bytes";
+    return Formatted(Tr("%s bytes"), std::to_string(bytes));
 }
 
 RegularFile::RegularFile(const std::string& path) {
@@ -47,7 +48,7 @@ RegularFile::RegularFile(const std::string& path) {
         missing_ = errno == ENOENT;
         // ENXIO comes only from special files: a socket, a device that is not there.
         if (errno == ENXIO)
-            Fail(NotRegular);
+            Fail(Tr(NotRegular));
         else
             Fail(std::strerror(errno), errno);
         return;
@@ -71,7 +72,7 @@ RegularFile::~RegularFile() {
 }
 
 void RegularFile::Fail(const std::string& why, int systemError) {
-    problem_ = "cannot be read: " + why;
+    problem_ = Formatted(Tr("cannot be read: %s"), why);
     systemError_ = systemError;
     if (fd_ >= 0)
         ::close(fd_);
@@ -82,7 +83,7 @@ bool RegularFile::ReadAll(uint64_t maxBytes, std::string& bytes) {
     bytes.clear();
     if (fd_ < 0)
         return false;
-    const std::string tooLarge = "larger than " + SizeText(maxBytes);
+    const std::string tooLarge = Formatted(Tr("larger than %s"), SizeText(maxBytes));
     if (size_ > maxBytes) {
         Fail(tooLarge);
         return false;
@@ -123,7 +124,7 @@ std::string ReadRegularFile(const std::string& fileName, size_t maxBytes) {
     RegularFile file(fileName);
     std::string bytes;
     if (!file.ReadAll(maxBytes, bytes))
-        throw FileError(fileName + ": error: " + file.Problem());
+        throw FileError(Formatted(Tr("%s: error: %s"), fileName, file.Problem()));
     return bytes;
 }
 

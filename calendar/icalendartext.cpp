@@ -1,4 +1,5 @@
 #include "calendar/icalendartext.h"
+#include "base/translate.h"
 
 #include <libical/ical.h>
 
@@ -29,7 +30,7 @@ icalproperty* DateProperty(icalproperty_kind kind, sys_days day) {
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     icalvalue* value = icalvalue_new_from_string(ICAL_DATE_VALUE, text);
     if (!value)
-        throw std::runtime_error(std::string("cannot write the date ") + text);
+        throw std::runtime_error(Formatted(Tr("cannot write the date %s"), text));
     icalproperty* property = icalproperty_new(kind);
     icalproperty_set_value(property, value);
     return property;
@@ -100,7 +101,7 @@ icalcomponent* EventOf(const CalendarEvent& event, icaltimetype stamp) {
 std::string TextOf(const Component& component) {
     char* text = icalcomponent_as_ical_string_r(component.get());
     if (!text)
-        throw std::runtime_error(std::string("cannot write the calendar: ") + icalerror_strerror(icalerrno));
+        throw std::runtime_error(Formatted(Tr("cannot write the calendar: %s"), icalerror_strerror(icalerrno)));
     std::string result(text);
     std::free(text);
     return result;
@@ -121,7 +122,7 @@ std::string ICalendarText(const std::vector<CalendarEvent>& events, sys_seconds 
     constexpr std::string_view End = "END:VCALENDAR\r\n";
     std::string text = TextOf(calendar);
     if (!text.ends_with(End))
-        throw std::runtime_error("cannot write the calendar: no END:VCALENDAR");
+        throw std::runtime_error(Tr("cannot write the calendar: no END:VCALENDAR"));
     text.resize(text.size() - End.size());
     const icaltimetype stampTime =
         icaltime_from_timet_with_zone(static_cast<time_t>(stamp.time_since_epoch().count()), 0, icaltimezone_get_utc_timezone());

@@ -56,9 +56,12 @@ function(talvani_unit_tests room)
   endif()
 endfunction()
 
-# A program's own test, run as a user runs it: no display, labelled program.
+# A program's own test, run as a user runs it: no display, labelled program,
+# its messages in English whatever the language of whoever runs the tests,
+# unless the test chooses one.
 function(talvani_program_test name)
   add_test(NAME ${name} COMMAND ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS program
-    ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:")
+    ENVIRONMENT_MODIFICATION
+      "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:;LANGUAGE=unset:;LC_ALL=set:C.UTF-8")
 endfunction()

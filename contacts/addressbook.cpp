@@ -4,6 +4,7 @@
 #include "contacts/gobjectptr.h"
 #include "contacts/parserwarnings.h"
 #include "contacts/vcardcontact.h"
+#include "base/translate.h"
 
 #include <libebook/libebook.h>
 
@@ -103,14 +104,14 @@ private:
         const bool listed = use_ == AddressBookUse::Listed;
         if (!SessionBusThere()) {
             if (listed)
-                Fail("no D-Bus session bus to reach Evolution Data Server on");
+                Fail(Tr("no D-Bus session bus to reach Evolution Data Server on"));
             return;
         }
         GErrorHolder error;
         const GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, cancellable_, error.Out()));
         if (!bus) {
             if (listed)
-                Fail("the D-Bus session bus cannot be reached: " + error.Text());
+                Fail(Formatted(Tr("the D-Bus session bus cannot be reached: %s"), error.Text()));
             return;
         }
         // Unlisted, it is read only where the desktop already runs its registry: asking would start its
@@ -120,7 +121,7 @@ private:
         // Gone, not only out of reach: its contacts of an earlier read go too.
         if (!Known(bus.get(), SourcesService) || !Known(bus.get(), AddressBookService)) {
             if (listed)
-                reporter_.Error(AddressBookWhere, "Evolution Data Server is not installed: its services are not on the bus");
+                reporter_.Error(AddressBookWhere, Tr("Evolution Data Server is not installed: its services are not on the bus"));
             return;
         }
         // Started here, where the wait is bounded: the registry's own start waits for as long as the bus lets it.
@@ -128,7 +129,7 @@ private:
             return;
         const GObjectPtr<ESourceRegistry> registry(e_source_registry_new_sync(cancellable_, error.Out()));
         if (!registry) {
-            Fail("its list of address books cannot be read: " + error.Text());
+            Fail(Formatted(Tr("its list of address books cannot be read: %s"), error.Text()));
             return;
         }
         GList* books = e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK);
@@ -190,7 +191,7 @@ private:
                                                             nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE,
                                                             MillisecondsLeft(), cancellable_, error.Out()));
         if (!reply)
-            Fail("Evolution Data Server does not answer: " + error.Text());
+            Fail(Formatted(Tr("Evolution Data Server does not answer: %s"), error.Text()));
         return reply != nullptr;
     }
 
@@ -210,7 +211,7 @@ private:
         const GObjectPtr<EClient> client(
             e_book_client_connect_sync(book, static_cast<guint32>(-1), cancellable_, error.Out()));
         if (!client) {
-            reporter_.Error(where, "cannot be opened: " + error.Text());
+            reporter_.Error(where, Formatted(Tr("cannot be opened: %s"), error.Text()));
             outcome_.Unreadable.push_back({origin, where});
             return;
         }
@@ -220,7 +221,7 @@ private:
         GSList* found = nullptr;
         if (!e_book_client_get_contacts_sync(E_BOOK_CLIENT(client.get()), query.get(), &found, cancellable_,
                                              error.Out())) {
-            reporter_.Error(where, "cannot be read: " + error.Text());
+            reporter_.Error(where, Formatted(Tr("cannot be read: %s"), error.Text()));
             outcome_.Unreadable.push_back({origin, where});
             return;
         }
@@ -238,8 +239,9 @@ private:
         g_slist_free_full(found, g_object_unref);
         outcome_.ReadWhole.push_back(origin);
         if (nameless > 0)
-            reporter_.Warning(where, std::to_string(nameless) + (nameless == 1 ? " contact" : " contacts") +
-                                         " without a name skipped");
+            reporter_.Warning(where, Formatted(TrPlural("%s contact without a name skipped",
+                                                    "%s contacts without a name skipped", nameless),
+                                           std::to_string(nameless)));
         reporter_.EndSource(where);
     }
 
@@ -270,8 +272,8 @@ void ReadAddressBook(AddressBookUse use, const ReadLimits& limits, ContactCollec
     if (outcome.wait_until(deadline) != std::future_status::ready) {
         g_cancellable_cancel(cancellable.get());
         thread.detach();
-        reporter.Error(AddressBookWhere, "Evolution Data Server gave no answer within " +
-                                             DurationText(limits.AddressBookTime) + "; its contacts are not read");
+        reporter.Error(AddressBookWhere, Formatted(Tr("Evolution Data Server gave no answer within %s; its contacts are not read"),
+                                                   DurationText(limits.AddressBookTime)));
         contacts.Unreadable(AddressBookWhere, AddressBookWhere);
         return;
     }

@@ -7,6 +7,7 @@
 #include "base/regularfile.h"
 #include "base/userfolders.h"
 #include "base/utf8scan.h"
+#include "base/translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +40,7 @@ bool MakeFolders(const std::string& file, Reporter& reporter) {
     for (size_t slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1)) {
         const std::string folder = file.substr(0, slash);
         if (::mkdir(folder.c_str(), PrivateFolder) != 0 && errno != EEXIST) {
-            reporter.Error(folder, "cannot be made: " + Strerror());
+            reporter.Error(folder, Formatted(Tr("cannot be made: %s"), Strerror()));
             return false;
         }
     }
@@ -54,12 +55,12 @@ int OpenLockFile(const std::string& lockPath, const MessageSink& messages) {
     // Not followed nor waited on: a link or a FIFO planted there is refused.
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
-        reporter.Error(lockPath, "cannot be locked: " + Strerror());
+        reporter.Error(lockPath, Formatted(Tr("cannot be locked: %s"), Strerror()));
         return -1;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        reporter.Error(lockPath, "cannot be locked: not a regular file");
+        reporter.Error(lockPath, Tr("cannot be locked: not a regular file"));
         ::close(fd);
         return -1;
     }
@@ -126,7 +127,7 @@ std::string CacheText(const std::vector<Contact>& contacts, const std::string& p
     std::string origin;
     for (const Contact& contact : contacts) {
         if (!IsUtf8(contact.GivenName) || !IsUtf8(contact.DisplayName)) {
-            reporter.Warning(path, "a contact whose name is not valid UTF-8 is left out");
+            reporter.Warning(path, Tr("a contact whose name is not valid UTF-8 is left out"));
             continue;
         }
         const CleanName display(contact.DisplayName);
@@ -180,7 +181,7 @@ ContactCacheLock::ContactCacheLock(const MessageSink& messages, const std::strin
         if (errno == EWOULDBLOCK) {
             outcome_ = Outcome::Busy;
         } else {
-            Reporter(messages).Error(cachePath + ".lock", "cannot be locked: " + Strerror());
+            Reporter(messages).Error(cachePath + ".lock", Formatted(Tr("cannot be locked: %s"), Strerror()));
         }
         return;
     }
@@ -216,14 +217,14 @@ std::vector<Contact> ReadContactCache(const MessageSink& messages, const std::st
             continue;
         }
         if (tab == std::string_view::npos || !IsUtf8(line)) {
-            reporter.Warning(AtLine(path, number), "not a contact line; skipped");
+            reporter.Warning(AtLine(path, number), Tr("not a contact line; skipped"));
             continue;
         }
         std::string_view fields = line.substr(tab + 1);
         const size_t displayEnd = fields.find('\t');
         const CleanName display(fields.substr(0, displayEnd));
         if (display.Text.empty()) {
-            reporter.Warning(AtLine(path, number), "no display name; skipped");
+            reporter.Warning(AtLine(path, number), Tr("no display name; skipped"));
             continue;
         }
         Contact contact{display.Text, CleanName(line.substr(0, tab)).Text, {}, origin};

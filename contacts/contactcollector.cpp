@@ -1,4 +1,5 @@
 #include "contacts/contactcollector.h"
+#include "base/translate.h"
 
 #include <optional>
 #include <string_view>
@@ -35,7 +36,7 @@ ContactCollector::ContactCollector(size_t maxContacts) : maxContacts_(maxContact
 bool ContactCollector::Add(Contact contact, const std::string& where, Reporter& reporter) {
     if (contacts_.size() >= maxContacts_) {
         if (!overflowed_)
-            reporter.Error(where, "more than " + std::to_string(maxContacts_) + " contacts; the rest are not read");
+            reporter.Error(where, Formatted(Tr("more than %s contacts; the rest are not read"), std::to_string(maxContacts_)));
         overflowed_ = true;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "contacts/contactsupdate.h"
+#include "base/translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -61,7 +62,7 @@ void StepAside() {
     char* argv[] = {path.data(), option.data(), nullptr};
     ::execv(path.c_str(), argv);
     const int error = errno;
-    messages("cannot run " + path + ": " + std::strerror(error));
+    messages(Formatted(Tr("cannot run %s: %s"), path, std::strerror(error)));
     ::_exit(error == ENOENT ? NotFound : CannotRun);
 }
 
@@ -70,7 +71,7 @@ void StepAside() {
 std::optional<ContactsUpdate> ContactsUpdate::Start(const fs::path& program, const MessageSink& messages) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
-        messages("cannot run " + program.string() + ": " + std::strerror(errno));
+        messages(Formatted(Tr("cannot run %s: %s"), program.string(), std::strerror(errno)));
         return std::nullopt;
     }
     const pid_t child = ::fork();
@@ -85,7 +86,7 @@ std::optional<ContactsUpdate> ContactsUpdate::Start(const fs::path& program, con
     ::close(ends[1]);
     if (child < 0) {
         ::close(ends[0]);
-        messages("cannot run " + program.string() + ": " + std::strerror(error));
+        messages(Formatted(Tr("cannot run %s: %s"), program.string(), std::strerror(error)));
         return std::nullopt;
     }
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {

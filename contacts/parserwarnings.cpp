@@ -2,6 +2,7 @@
 
 #include "contacts/contactname.h"
 #include "contacts/gobjectptr.h"
+#include "base/translate.h"
 
 #include <glib.h>
 
@@ -45,7 +46,7 @@ ParserWarnings::~ParserWarnings() {
 void ParserWarnings::Warn(const char* text) const {
     // The parser quotes what it found wrong, line ends and bad bytes and all.
     const GCharPtr valid(g_utf8_make_valid(text != nullptr ? text : "", -1));
-    reporter_.Warning(where_, "the vCard parser says: " + CleanName(valid.get()).Text, "the vCard parser says");
+    reporter_.Warning(where_, Formatted(Tr("the vCard parser says: %s"), CleanName(valid.get()).Text), Tr("the vCard parser says"));
 }
 
 }  // namespace talvani

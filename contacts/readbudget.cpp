@@ -1,4 +1,5 @@
 #include "contacts/readbudget.h"
+#include "base/translate.h"
 
 namespace talvani {
 
@@ -8,8 +9,8 @@ bool ReadBudget::TakeEntry(const std::string& where, Reporter& reporter) {
         return true;
     }
     if (!entriesReported_)
-        reporter.Error(where, "more than " + std::to_string(limits_.MaxEntries) +
-                                  " files and folders looked at; the rest are not read");
+        reporter.Error(where, Formatted(Tr("more than %s files and folders looked at; the rest are not read"),
+                                        std::to_string(limits_.MaxEntries)));
     entriesReported_ = true;
     return false;
 }
@@ -20,8 +21,8 @@ bool ReadBudget::TakeBytes(uint64_t bytes, const std::string& where, Reporter& r
         return true;
     }
     if (!bytesReported_)
-        reporter.Error(where, "not read, nor the files after it that would pass the limit of " +
-                                  SizeText(limits_.MaxTotalBytes) + " read in all");
+        reporter.Error(where, Formatted(Tr("not read, nor the files after it that would pass the limit of %s read in all"),
+                                        SizeText(limits_.MaxTotalBytes)));
     bytesReported_ = true;
     return false;
 }

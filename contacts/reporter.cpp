@@ -1,4 +1,5 @@
 #include "contacts/reporter.h"
+#include "base/translate.h"
 
 #include <utility>
 
@@ -9,7 +10,7 @@ Reporter::Reporter(MessageSink sink) : sink_(std::move(sink)) {}
 void Reporter::Error(const std::string& where, const std::string& text) {
     failed_ = true;
     if (sink_)
-        sink_(where + ": error: " + text);
+        sink_(Formatted(Tr("%s: error: %s"), where, text));
 }
 
 void Reporter::Warning(const std::string& where, const std::string& text, const std::string& kind) {
@@ -22,7 +23,7 @@ void Reporter::Warning(const std::string& where, const std::string& text, const 
             return;
     }
     if (sink_)
-        sink_(where + ": warning: " + text);
+        sink_(Formatted(Tr("%s: warning: %s"), where, text));
 }
 
 void Reporter::Relay(const std::vector<std::string>& messages, bool failed) {
@@ -47,8 +48,8 @@ void Reporter::EndSource(const std::string& where) {
         if (kind.Count <= MaxAlikeWarnings)
             continue;
         const size_t more = kind.Count - MaxAlikeWarnings;
-        Warning(where, "and " + std::to_string(more) + (more == 1 ? " more warning" : " more warnings") + " like '" +
-                           kind.Kind + "'");
+        Warning(where, Formatted(TrPlural("and %s more warning like '%s'", "and %s more warnings like '%s'", more),
+                                 std::to_string(more), kind.Kind));
     }
 }
 

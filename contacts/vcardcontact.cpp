@@ -4,6 +4,7 @@
 #include "contacts/gobjectptr.h"
 #include "contacts/readlimits.h"
 #include "contacts/vcardline.h"
+#include "base/translate.h"
 
 #include <libebook-contacts/libebook-contacts.h>
 
@@ -24,12 +25,12 @@ public:
         : card_(card), where_(where), reporter_(reporter) {}
     ~CardReader() {
         if (repaired_)
-            reporter_.Warning(where_, "not valid UTF-8; the bad bytes are replaced");
+            reporter_.Warning(where_, Tr("not valid UTF-8; the bad bytes are replaced"));
         if (longestCut_ > 0)
             reporter_.Warning(where_,
-                              "a name of " + std::to_string(longestCut_) + " characters cut to " +
-                                  std::to_string(MaxNameChars),
-                              "a name of more than " + std::to_string(MaxNameChars) + " characters cut");
+                              Formatted(Tr("a name of %s characters cut to %s"), std::to_string(longestCut_),
+                                        std::to_string(MaxNameChars)),
+                              Formatted(Tr("a name of more than %s characters cut"), std::to_string(MaxNameChars)));
     }
     CardReader(const CardReader&) = delete;
     CardReader& operator=(const CardReader&) = delete;

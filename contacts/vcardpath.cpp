@@ -3,6 +3,7 @@
 #include "base/regularfile.h"
 #include "contacts/vcardline.h"
 #include "contacts/vcardtext.h"
+#include "base/translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -54,10 +55,10 @@ private:
                 if (depth < budget_.Limits().MaxDepth)
                     Folder(entry, depth + 1);
                 else
-                    reporter_.Error(entry.string(), "more than " + std::to_string(budget_.Limits().MaxDepth) +
-                                               " folders down; not read");
+                    reporter_.Error(entry.string(), Formatted(Tr("more than %s folders down; not read"),
+                                                         std::to_string(budget_.Limits().MaxDepth)));
             } else if (fs::is_symlink(own) && fs::is_directory(fs::status(entry, error))) {
-                reporter_.Warning(entry.string(), "a link to a folder; not followed");
+                reporter_.Warning(entry.string(), Tr("a link to a folder; not followed"));
             } else if (IsVCardName(entry.filename().string())) {
                 stopped_ = !file_(entry.string());
             }
@@ -81,7 +82,7 @@ private:
                 entries.push_back(it->path());
         }
         if (error) {
-            reporter_.Error(folder.string(), "cannot be read: " + error.message());
+            reporter_.Error(folder.string(), Formatted(Tr("cannot be read: %s"), error.message()));
             if (unlisted_)
                 unlisted_(folder.string(), error.value());
         }

@@ -6,6 +6,7 @@
 #include "contacts/vcardcontact.h"
 #include "contacts/vcardsplitter.h"
 #include "base/regularfile.h"
+#include "base/translate.h"
 
 #include <libebook-contacts/libebook-contacts.h>
 
@@ -18,14 +19,14 @@ std::string ParserText(const VCardText& card, const std::string& where, Reporter
     std::string text = "BEGIN:VCARD\r\n";
     for (std::string line : card.Properties) {
         if (!ConvertCharset(line))
-            reporter.Warning(where, "a character set that cannot be read; taken for UTF-8");
+            reporter.Warning(where, Tr("a character set that cannot be read; taken for UTF-8"));
         text += line;
         text += "\r\n";
     }
     text += "END:VCARD\r\n";
     if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
         return text;
-    reporter.Warning(where, "not valid UTF-8; the bad bytes are replaced");
+    reporter.Warning(where, Tr("not valid UTF-8; the bad bytes are replaced"));
     const GCharPtr valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     return valid.get();
 }
@@ -41,13 +42,13 @@ void ReadVCardText(std::string_view text, const std::string& fileName, ContactCo
         ++cards;
         const std::string where = AtLine(fileName, card.Line);
         if (!card.Ended)
-            reporter.Warning(where, "a vCard without END:VCARD; read to the end of the file");
+            reporter.Warning(where, Tr("a vCard without END:VCARD; read to the end of the file"));
         if (card.Malformed > 0)
-            reporter.Warning(where, "a name line that is not well formed is left out");
+            reporter.Warning(where, Tr("a name line that is not well formed is left out"));
         if (card.TooLong > 0)
-            reporter.Warning(where, "a name line longer than " + SizeText(MaxNameLineBytes) + " is left out");
+            reporter.Warning(where, Formatted(Tr("a name line longer than %s is left out"), SizeText(MaxNameLineBytes)));
         if (card.BrokenOff > 0)
-            reporter.Warning(where, "a name line that ends in a soft line break (=) is left out");
+            reporter.Warning(where, Tr("a name line that ends in a soft line break (=) is left out"));
         const ParserWarnings parserWarnings(where, reporter);
         const GObjectPtr<EVCard> parsed(e_vcard_new_from_string(ParserText(card, where, reporter).c_str()));
         CardContact read = ContactFromVCard(parsed.get(), where, reporter);
@@ -58,11 +59,12 @@ void ReadVCardText(std::string_view text, const std::string& fileName, ContactCo
         nameless += read.Nameless ? 1 : 0;
     }
     if (cards == 0)
-        reporter.Warning(fileName, "holds no vCard");
+        reporter.Warning(fileName, Tr("holds no vCard"));
     if (nameless > 0)
         reporter.Warning(fileName,
-                         std::to_string(nameless) + (nameless == 1 ? " vCard" : " vCards") + " without a name skipped",
-                         "vCards without a name skipped");
+                         Formatted(TrPlural("%s vCard without a name skipped", "%s vCards without a name skipped", nameless),
+                                   std::to_string(nameless)),
+                         Tr("vCards without a name skipped"));
 }
 
 }  // namespace talvani

@@ -2,6 +2,7 @@
 #include "formats/movableentry.h"
 
 #include "base/utf8scan.h"
+#include "base/translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -43,7 +44,7 @@ TableLine Error(std::string message) {
 }
 
 std::string NotADate(std::string_view text) {
-    return "'" + std::string(text) + "' is not a date MMDD that every year has (29 February is not one)";
+    return Formatted(Tr("'%s' is not a date MMDD that every year has (29 February is not one)"), std::string(text));
 }
 
 constexpr std::string_view SundaySuffix = "/Sun";
@@ -53,7 +54,7 @@ TableLine SundayEntry(std::string_view when, MovableEntry entry) {
     const std::string_view range = when.substr(0, when.size() - SundaySuffix.size());
     const size_t dash = range.find('-');
     if (dash == std::string_view::npos)
-        return Error("'" + std::string(when) + "' is not a span of days MMDD-MMDD/Sun");
+        return Error(Formatted(Tr("'%s' is not a span of days MMDD-MMDD/Sun"), std::string(when)));
     entry.Date = ParseDate(range.substr(0, dash));
     entry.SundayUntil = ParseDate(range.substr(dash + 1));
     if (!entry.Date)
@@ -63,7 +64,7 @@ TableLine SundayEntry(std::string_view when, MovableEntry entry) {
     // Counted in a leap year, where a span over February is longest.
     const days span = sys_days(year(2000) / *entry.SundayUntil) - sys_days(year(2000) / *entry.Date);
     if (span < days(0) || span > days(6))
-        return Error("'" + std::string(range) + "' is not a span of one to seven days of one year");
+        return Error(Formatted(Tr("'%s' is not a span of one to seven days of one year"), std::string(range)));
     return {std::move(entry), {}};
 }
 
@@ -87,9 +88,9 @@ TableLine ParseTableLine(std::string_view line, size_t number) {
     if (Trimmed(line).empty() || line.front() == '#')
         return {};
     if (Utf8Scan(Utf8Accept, line) != Utf8Accept)
-        return Error("the line is not valid UTF-8");
+        return Error(Tr("the line is not valid UTF-8"));
     if (line.find_first_of(Blanks) == 0)
-        return Error("the line starts with a blank; it must start with the day");
+        return Error(Tr("the line starts with a blank; it must start with the day"));
 
     const size_t whenEnd = std::min(line.find_first_of(Blanks), line.size());
     const std::string_view when = line.substr(0, whenEnd);
@@ -97,9 +98,9 @@ TableLine ParseTableLine(std::string_view line, size_t number) {
     text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
     text.remove_suffix(text.size() - (text.find_last_not_of(Blanks) + 1));
     if (text.empty())
-        return Error("no text after '" + std::string(when) + "'");
+        return Error(Formatted(Tr("no text after '%s'"), std::string(when)));
     if (std::any_of(text.begin(), text.end(), [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == 0x7f; }))
-        return Error("the text holds a control character");
+        return Error(Tr("the text holds a control character"));
 
     MovableEntry entry{0, std::nullopt, std::string(text), number, std::nullopt};
     if (when.ends_with(SundaySuffix))
@@ -114,8 +115,8 @@ TableLine ParseTableLine(std::string_view line, size_t number) {
     }
     const std::optional<int> days = ParseOffset(offset);
     if (!days)
-        return Error("'" + std::string(offset) + "' is not a number of days from -" + std::to_string(MaxOffset) +
-                     " to +" + std::to_string(MaxOffset));
+        return Error(Formatted(Tr("'%s' is not a number of days from -%s to +%s"), std::string(offset),
+                               std::to_string(MaxOffset), std::to_string(MaxOffset)));
     entry.Offset = *days;
     return {std::move(entry), {}};
 }

@@ -1,6 +1,7 @@
 #include "formats/movabletable.h"
 
 #include "base/regularfile.h"
+#include "base/translate.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ std::vector<MovableEntry> ReadMovableTable(const std::string& fileName) {
     for (const std::string& line : ReadLines(fileName)) {
         TableLine parsed = ParseTableLine(line, ++number);
         if (!parsed.Error.empty())
-            throw FileError(fileName + ":" + std::to_string(number) + ": error: " + parsed.Error, number);
+            throw FileError(Formatted(Tr("%s:%s: error: %s"), fileName, std::to_string(number), parsed.Error), number);
         if (parsed.Entry)
             entries.push_back(std::move(*parsed.Entry));
     }

@@ -1,6 +1,7 @@
 #include "formats/namedaylines.h"
 
 #include "base/trystrtoint.h"
+#include "base/translate.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,8 +43,9 @@ bool IsContinuationByte(char c) {
 }
 
 std::string ErrorText(const std::string& fileName, int systemError) {
-    return fileName + ": error: cannot be read: " +
-           (systemError == 0 ? std::string("not a regular file") : std::strerror(systemError));
+    return Formatted(Tr("%s: error: %s"), fileName,
+                     Formatted(Tr("cannot be read: %s"),
+                               systemError == 0 ? Tr("not a regular file") : std::strerror(systemError)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "formats/movabletable.h"
 #include "base/trimmed.h"
 #include "base/utf8scan.h"
+#include "base/translate.h"
 
 #include <algorithm>
 
@@ -30,8 +31,8 @@ std::vector<NameRow> ReadNamesTable(const std::string& fileName) {
         const std::string_view form = Trimmed(view.substr(0, tab));
         const std::string_view calendarName = tab == std::string_view::npos ? "" : Trimmed(view.substr(tab + 1));
         if (!IsName(form) || !IsName(calendarName) || Utf8Scan(Utf8Accept, view) != Utf8Accept)
-            throw FileError(fileName + ":" + std::to_string(number) +
-                                ": error: not a form, a tab and a calendar name, in UTF-8",
+            throw FileError(Formatted(Tr("%s:%s: error: not a form, a tab and a calendar name, in UTF-8"), fileName,
+                                      std::to_string(number)),
                             number);
         rows.push_back({std::string(form), std::string(calendarName)});
     }

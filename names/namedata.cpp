@@ -2,6 +2,7 @@
 #include "formats/datafiles.h"
 #include "formats/daylines.h"
 #include "formats/movabletable.h"
+#include "base/translate.h"
 
 namespace talvani {
 
@@ -23,7 +24,7 @@ std::string InstalledFile(const DataFolders& folders, const char* name) {
 }
 
 std::string InPlaceOf(const std::string& userFile, const std::string& installed) {
-    return userFile + ": note: " + installed + " is read in its place";
+    return Formatted(Tr("%s: note: %s is read in its place"), userFile, installed);
 }
 
 template <typename Read>
@@ -51,9 +52,8 @@ void KeepBoundedNames(std::vector<FixedLine>& lines, const std::string& fileName
         if (names > MaxUserNames) {
             lines.erase(line, lines.end());
             lines.shrink_to_fit();
-            messages.push_back(fileName + ": error: more than " + std::to_string(MaxUserNames) +
-                               " names; the names after the first " + std::to_string(MaxUserNames) +
-                               " are not looked up");
+            messages.push_back(Formatted(Tr("%s: error: more than %s names; the names after the first %s are not looked up"),
+                                         fileName, std::to_string(MaxUserNames), std::to_string(MaxUserNames)));
             return;
         }
     }
@@ -79,7 +79,7 @@ NameFiles ReadNameFiles(const DataFolders& folders) {
             files.UserNames = ReadNamesTable(user);
         } catch (const FileError& error) {
             files.Messages.emplace_back(error.what());
-            files.Messages.push_back(user + ": note: the installed tables alone are read");
+            files.Messages.push_back(Formatted(Tr("%s: note: the installed tables alone are read"), user));
         }
     }
     return files;

@@ -60,7 +60,7 @@ for f in bin/talvani bin/talvani-check bin/talvani-login bin/talvani-autostart \
          bin/talvani-search-provider share/man/man1/talvani-search-provider.1.gz \
          share/dbus-1/services/io.github.talvani.talvani.SearchProvider.service \
          share/gnome-shell/search-providers/io.github.talvani.talvani.search-provider.ini \
-         share/krunner/dbusplugins/$app_id.desktop; do
+         share/krunner/dbusplugins/$app_id.desktop share/locale/el/LC_MESSAGES/talvani.mo; do
     grep -qx "/usr/$f" "$tmp/paths" || fail "package lacks /usr/$f"
 done
 ! grep -v '^/usr' "$tmp/paths" || fail "files outside /usr"

@@ -29,7 +29,7 @@ for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
          krunner/dbusplugins/$app_id.desktop \
          talvani/talvani-autostart.desktop talvani/movable.dat \
          talvani/names.dat talvani/latin.dat talvani/feasts.dat talvani/commonest.dat \
-         doc/talvani/copyright doc/talvani/changelog; do
+         doc/talvani/copyright doc/talvani/changelog locale/el/LC_MESSAGES/talvani.mo; do
     [ -s "$usr/share/$f" ] || fail "share/$f missing or empty"
 done
 cmp "$sample" "$usr/share/talvani/menoli.dat" || fail "sample name-day file differs from $sample"

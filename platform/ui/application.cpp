@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/core/arguments.h"
+#include "platform/core/translations.h"
 #include "platform/ui/endsignals.h"
 #include "platform/ui/errorreport.h"
 #include "platform/ui/form.h"
@@ -27,6 +28,7 @@ TApplication::TApplication(int argc, char** argv) {
         static char fallbackName[] = "talvani";
         qtArgv[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
         qapp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+        InstallTranslations(*qapp_);
     }
     // Logout, kill and Ctrl-C end the program as the close box does.
     endSignals_ = std::make_unique<EndSignals>([this] { Terminate(); });

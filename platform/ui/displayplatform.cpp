@@ -1,4 +1,5 @@
 #include "platform/ui/displayplatform.h"
+#include "base/translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,11 +44,11 @@ std::vector<std::string> PlatformsQtTries() {
 std::string XDisplayProblem() {
     const std::string display = Environment("DISPLAY");
     if (display.empty())
-        return "an X display (DISPLAY is not set)";
+        return Tr("an X display (DISPLAY is not set)");
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    return failed ? "the display \"" + display + "\"" : "";
+    return failed ? Formatted(Tr("the display \"%s\""), display) : "";
 }
 
 // The compositor's socket as libwayland finds it: WAYLAND_DISPLAY, by
@@ -60,12 +61,12 @@ std::string WaylandDisplayProblem() {
     std::string name = Environment("WAYLAND_DISPLAY");
     if (name.empty())
         name = "wayland-0";
-    std::string described = "the Wayland display \"" + name + "\"";
+    std::string described = Formatted(Tr("the Wayland display \"%s\""), name);
     std::string path = name;
     if (!name.starts_with('/')) {
         const std::string runtimeDir = Environment("XDG_RUNTIME_DIR");
         if (runtimeDir.empty())
-            return described + " (XDG_RUNTIME_DIR is not set)";
+            return Formatted(Tr("%s (XDG_RUNTIME_DIR is not set)"), described);
         path = runtimeDir + "/" + name;
     }
     sockaddr_un address{};
@@ -98,7 +99,7 @@ std::string UnreachableDisplay() {
             problem = WaylandDisplayProblem();
         if (problem.empty())
             return "";
-        tried += (tried.empty() ? "cannot open " : " nor ") + problem;
+        tried = tried.empty() ? Formatted(Tr("cannot open %s"), problem) : Formatted(Tr("%s nor %s"), tried, problem);
     }
     return tried;
 }

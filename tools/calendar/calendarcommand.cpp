@@ -1,6 +1,7 @@
 #include "tools/calendar/calendarcommand.h"
 
 #include "formats/yearentries.h"
+#include "base/translate.h"
 
 
 namespace talvani {
@@ -48,32 +49,32 @@ CalendarCommand ParseCalendarCommand(const std::vector<std::string>& arguments) 
             if (y && *y >= FirstYear && *y <= LastYear)
                 command.FromYear = std::chrono::year(*y);
             else
-                fail("'" + text + "' is not a year from " + std::to_string(FirstYear) + " to " +
-                     std::to_string(LastYear));
+                fail(Formatted(Tr("'%s' is not a year from %s to %s"), text, std::to_string(FirstYear),
+                               std::to_string(LastYear)));
         } else if (option.Name == "years") {
             const std::optional<int> n = Digits(text, 3);
             if (n && *n >= 1 && *n <= MostYears)
                 command.Years = *n;
             else
-                fail("'" + text + "' is not a number of years from 1 to " + std::to_string(MostYears));
+                fail(Formatted(Tr("'%s' is not a number of years from 1 to %s"), text, std::to_string(MostYears)));
         } else if (option.Name == "remind") {
             remindGiven = true;
             if (const RemindTime remind = ParseRemind(text); remind.Valid)
                 command.RemindMinute = remind.Minute;
             else
-                fail("'" + text + "' is not a time HH:MM or none");
+                fail(Formatted(Tr("'%s' is not a time HH:MM or none"), text));
         } else if (option.Name == "output") {
             command.Output = text;
             if (text.empty())
-                fail("option '--output' needs a file name");
+                fail(Tr("option '--output' needs a file name"));
         }
     }
     for (const std::string& operand : parsed.Operands)
-        fail("unexpected argument '" + operand + "'");
+        fail(Formatted(Tr("unexpected argument '%s'"), operand));
     if (remindGiven && !command.Contacts)
-        fail("'--remind' goes with --contacts");
+        fail(Tr("'--remind' goes with --contacts"));
     if (command.FromYear && static_cast<int>(*command.FromYear) + command.Years - 1 > LastYear)
-        fail("the years reach past " + std::to_string(LastYear));
+        fail(Formatted(Tr("the years reach past %s"), std::to_string(LastYear)));
     return command;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/commandline.h"
+#include "base/translate.h"
 
 #include <chrono>
 #include <optional>
@@ -9,11 +10,11 @@
 
 namespace talvani {
 
-inline constexpr char CalendarUsage[] =
+inline constexpr const char* CalendarUsage = TrLater(
     "Usage: talvani-calendar [--from-year YYYY] [--years N] [--contacts [--remind HH:MM|none]] [--output FILE]\n"
     "  (writes the name days as an iCalendar file: the fixed ones every year, the movable ones for N years\n"
     "  from this year, or from YYYY, 5 unless given; with --contacts also your contacts' name days, with a\n"
-    "  reminder at HH:MM the evening before, 18:00 unless given; to standard output, or to FILE)";
+    "  reminder at HH:MM the evening before, 18:00 unless given; to standard output, or to FILE)");
 
 // How many years of movable name days unless --years says otherwise, and
 // the most it takes.

@@ -19,6 +19,7 @@
 #include "base/userfolders.h"
 #include "base/today.h"
 #include "tools/calendar/calendarinputs.h"
+#include "base/translate.h"
 
 #include <algorithm>
 
@@ -48,7 +49,8 @@ std::string OutputFault(const CalendarCommand& command, const DataFolders& folde
         InputAtOutput(command.Output, CalendarInputs(folders, sources, ContactsConfigPath()));
     if (!input)
         return {};
-    return "--output '" + command.Output + "' is " + input->Role + " '" + input->Path + "', which is only read";
+    return Formatted(Tr("--output '%s' is %s '%s', which is only read"), command.Output, input->Role,
+                     input->Path);
 }
 
 int WriteCalendar(const CalendarCommand& command, const DataFolders& folders,
@@ -70,8 +72,9 @@ int WriteCalendar(const CalendarCommand& command, const DataFolders& folders,
     }
     if (events.size() > MostEvents) {
         CommonCommand tooMany;
-        tooMany.Fail("more than " + std::to_string(MostEvents) + " events, the most a calendar holds" +
-                     (command.Years > 1 ? ": ask for fewer --years" : ""));
+        tooMany.Fail(Formatted(command.Years > 1 ? Tr("more than %s events, the most a calendar holds: ask for fewer --years")
+                                                 : Tr("more than %s events, the most a calendar holds"),
+                               std::to_string(MostEvents)));
         return *AnswerCommonCommand(tooMany, CalendarUsage);
     }
     const std::string text = ICalendarText(events, floor<seconds>(system_clock::now()));

@@ -1,4 +1,5 @@
 #include "tools/check/calendar.h"
+#include "platform/core/translations.h"
 
 #include <QDate>
 #include <QLocale>
@@ -10,8 +11,10 @@ namespace {
 // A leap year, for the days every year may have.
 constexpr int LeapYear = 2000;
 
-QLocale English() {
-    return {QLocale::English, QLocale::UnitedStates};
+// The month names of the language the messages are in.
+QLocale MessagesLocale() {
+    // TRANSLATORS: the locale whose month names talvani-check's messages use.
+    return QLocale(TrQ("en_US"));
 }
 
 }  // namespace
@@ -28,11 +31,11 @@ std::vector<MonthDay> DaysOfLeapYear() {
 }
 
 QString MonthName(int32_t month) {
-    return English().monthName(month, QLocale::LongFormat);
+    return MessagesLocale().monthName(month, QLocale::LongFormat);
 }
 
 QString ShortDate(MonthDay day) {
-    return QStringLiteral("%1 %2").arg(day.Day).arg(English().monthName(day.Month, QLocale::ShortFormat));
+    return QStringLiteral("%1 %2").arg(day.Day).arg(MessagesLocale().monthName(day.Month, QLocale::ShortFormat));
 }
 
 }  // namespace talvani

@@ -1,6 +1,7 @@
 #include "tools/check/commandline.h"
 
 #include "lookup/namedays.h"
+#include "base/translate.h"
 
 namespace talvani {
 
@@ -14,11 +15,11 @@ CommandLine ParseArguments(const std::vector<std::string>& arguments) {
     }
     const std::vector<std::string>& fileNames = parsed.Operands;
     if (fileNames.size() > 1)
-        command.Fail("only one FILE may be given");
+        command.Fail(Tr("only one FILE may be given"));
     if (command.Movable && fileNames.empty())
-        command.Fail("--movable needs a FILE");
+        command.Fail(Tr("--movable needs a FILE"));
     if (command.Movable && command.EmptyDays)
-        command.Fail("--empty-days goes with a name-day file, not --movable");
+        command.Fail(Tr("--empty-days goes with a name-day file, not --movable"));
     command.FileName = fileNames.empty() ? NameDayFileName : fileNames.front();
     return command;
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "base/commandline.h"
+#include "base/translate.h"
 
 #include <string>
 #include <vector>
 
 namespace talvani {
 
-inline constexpr char CheckUsage[] =
+inline constexpr const char* CheckUsage = TrLater(
     "Usage: talvani-check [--empty-days] [FILE]  (checks a name-day file as Talvani reads it; FILE defaults to "
     "menoli.dat; --empty-days lists the days without an entry, MMDD a line, in place of the report)\n"
-    "       talvani-check --movable FILE  (checks a movable table as talvani-movable reads it)";
+    "       talvani-check --movable FILE  (checks a movable table as talvani-movable reads it)");
 
 // What the arguments ask for.
 struct CommandLine : CommonCommand {

@@ -3,6 +3,7 @@
 #include "tools/check/calendar.h"
 #include "lookup/namedaylines.h"
 #include "lookup/namedays.h"
+#include "platform/core/translations.h"
 
 #include <QStringList>
 
@@ -29,13 +30,13 @@ bool IsStrayControlByte(char byte) {
 std::optional<Finding> CheckDate(size_t number, int32_t month, int32_t day) {
     if (month < 1 || month > 12)
         return Finding{number, Severity::Warning,
-                       QStringLiteral("month %1 does not exist; the entry is never shown").arg(month)};
+                       TrQ("month %1 does not exist; the entry is never shown").arg(month)};
     if (!IsDayOfYear(month, day))
         return Finding{number, Severity::Warning,
-                       QStringLiteral("%1 has no day %2; the entry is never shown").arg(MonthName(month)).arg(day)};
+                       TrQ("%1 has no day %2; the entry is never shown").arg(MonthName(month)).arg(day)};
     if (month == 2 && day == 29)
         return Finding{number, Severity::Note,
-                       QStringLiteral("29 February: the entry is shown only in leap years")};
+                       TrQ("29 February: the entry is shown only in leap years")};
     return std::nullopt;
 }
 
@@ -48,22 +49,23 @@ std::optional<Finding> CheckBlankLine(size_t number, std::string_view bytes) {
     if (stray.isEmpty())
         return std::nullopt;
     return Finding{number, Severity::Warning,
-                   QStringLiteral("blank line holding control byte%1 %2; the program skips it")
-                       .arg(stray.size() > 1 ? QStringLiteral("s") : QString(), stray.join(QStringLiteral(", ")))};
+                   TrQPlural("blank line holding control byte %1; the program skips it",
+                             "blank line holding control bytes %1; the program skips it", stray.size())
+                       .arg(stray.join(QStringLiteral(", ")))};
 }
 
 std::optional<Finding> CheckByteOrderMark(size_t number, std::string_view bytes) {
     if (!bytes.starts_with(ByteOrderMark))
         return std::nullopt;
     return Finding{number, Severity::Note,
-                   QStringLiteral("the line begins with a UTF-8 byte-order mark, which is read as part of the month")};
+                   TrQ("the line begins with a UTF-8 byte-order mark, which is read as part of the month")};
 }
 
 std::optional<Finding> CheckLength(size_t number, const TextLine& line) {
     if (!EntryIsCut(line))
         return std::nullopt;
     return Finding{number, Severity::Warning,
-                   QStringLiteral("the entry is longer than %1 characters; only the first %1 are shown").arg(MaxEntryChars)};
+                   TrQ("the entry is longer than %1 characters; only the first %1 are shown").arg(MaxEntryChars)};
 }
 
 std::optional<Finding> CheckEncoding(size_t number, const TextLine& line) {
@@ -72,7 +74,7 @@ std::optional<Finding> CheckEncoding(size_t number, const TextLine& line) {
     const QString text = EntryText(line);
     const QString quoted = text.size() > QuotedChars ? text.left(QuotedChars) + QStringLiteral("...") : text;
     return Finding{number, Severity::Note,
-                   QStringLiteral("not valid UTF-8, so read as Windows-1253: \"%1\"").arg(quoted)};
+                   TrQ("not valid UTF-8, so read as Windows-1253: \"%1\"").arg(quoted)};
 }
 
 }  // namespace talvani

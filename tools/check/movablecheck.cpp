@@ -3,6 +3,7 @@
 #include "tools/check/report.h"
 #include "lookup/entryfields.h"
 #include "formats/movabletable.h"
+#include "platform/core/translations.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ MovableCheckResult CheckMovableTable(const std::string& path) {
             QString message = QString::fromStdString(parsed.Error);
             if (result.StopLine == 0) {
                 result.StopLine = number;
-                message += QStringLiteral("; talvani-movable stops here and prints nothing");
+                message += TrQ("; talvani-movable stops here and prints nothing");
             }
             result.Findings.push_back({number, Severity::Error, message});
         }
@@ -38,7 +39,7 @@ MovableCheckResult CheckMovableTable(const std::string& path) {
         if (Characters(parsed.Entry->Text) > static_cast<size_t>(MaxEntryChars))
             result.Findings.push_back(
                 {number, Severity::Warning,
-                 QStringLiteral("the text is longer than %1 characters; only the first %1 are shown").arg(MaxEntryChars)});
+                 TrQ("the text is longer than %1 characters; only the first %1 are shown").arg(MaxEntryChars)});
     }
     return result;
 }
@@ -47,11 +48,11 @@ QStringList MovableReportLines(const QString& fileName, const MovableCheckResult
     QStringList lines;
     for (const Finding& finding : result.Findings)
         lines << FindingLine(fileName, finding);
-    const QString entries = result.Entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.Entries);
+    const QString entries = TrQPlural("%1 entry", "%1 entries", result.Entries).arg(result.Entries);
     if (result.StopLine == 0)
-        lines << QStringLiteral("%1: movable table, %2").arg(fileName, entries);
+        lines << TrQ("%1: movable table, %2").arg(fileName, entries);
     else
-        lines << QStringLiteral("%1: movable table, %2; talvani-movable refuses it at line %3")
+        lines << TrQ("%1: movable table, %2; talvani-movable refuses it at line %3")
                      .arg(fileName, entries)
                      .arg(result.StopLine);
     return lines;

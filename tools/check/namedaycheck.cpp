@@ -5,6 +5,7 @@
 #include "lookup/namedaylines.h"
 #include "platform/core/errors.h"
 #include "platform/core/errortext.h"
+#include "platform/core/translations.h"
 
 #include <set>
 #include <string_view>
@@ -36,9 +37,9 @@ void Checker::Add(std::optional<Finding> finding) {
 Finding Checker::FieldError(size_t number, const DateField& field) const {
     QString message = ErrorReportText(EConvertError::NotAnInteger(field.Text).Message());
     if (result_.StopLine == number)
-        message += QStringLiteral(" The program stops reading here.");
+        message += QLatin1Char(' ') + TrQ("The program stops reading here.");
     else
-        message += QStringLiteral(" The program never gets here: it stops at line %1.").arg(result_.StopLine);
+        message += QLatin1Char(' ') + TrQ("The program never gets here: it stops at line %1.").arg(result_.StopLine);
     return {number, Severity::Error, message};
 }
 
@@ -74,7 +75,7 @@ void Checker::Visit(size_t number, const TextLine& line) {
 CheckResult Checker::Finish(const NameDayFileEnd& end) {
     if (end.BytesAfterCtrlZ)
         result_.Findings.push_back({end.CtrlZLine, Severity::Warning,
-                                    QStringLiteral("Ctrl-Z ends the text here; the rest of the file is never read")});
+                                    TrQ("Ctrl-Z ends the text here; the rest of the file is never read")});
     for (const MonthDay day : DaysOfLeapYear()) {
         if (!datesRead_.contains({day.Month, day.Day}))
             result_.DaysWithoutEntry.push_back(day);

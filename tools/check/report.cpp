@@ -2,6 +2,7 @@
 
 #include "tools/check/calendar.h"
 #include "base/printable.h"
+#include "platform/core/translations.h"
 
 namespace talvani {
 
@@ -12,21 +13,21 @@ constexpr size_t NamedDays = 6;
 
 QString KindName(Severity kind) {
     switch (kind) {
-    case Severity::Error: return QStringLiteral("error");
-    case Severity::Warning: return QStringLiteral("warning");
-    case Severity::Note: return QStringLiteral("note");
+    case Severity::Error: return TrQ("error");
+    case Severity::Warning: return TrQ("warning");
+    case Severity::Note: return TrQ("note");
     }
     return {};
 }
 
 QString Entries(size_t count) {
-    return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+    return TrQPlural("%1 entry", "%1 entries", count).arg(count);
 }
 
 QString EntriesPart(const CheckResult& result) {
     if (result.StopLine == 0)
         return Entries(result.EntriesRead);
-    return QStringLiteral("the program stops at line %1 after %2 (%3 more after it)")
+    return TrQ("the program stops at line %1 after %2 (%3 more after it)")
         .arg(result.StopLine)
         .arg(Entries(result.EntriesRead))
         .arg(result.EntriesNotReached);
@@ -34,19 +35,18 @@ QString EntriesPart(const CheckResult& result) {
 
 QString DaysPart(const std::vector<MonthDay>& days) {
     if (days.empty())
-        return QStringLiteral("every day of the year has one");
+        return TrQ("every day of the year has one");
     QStringList named;
     for (size_t i = 0; i < days.size() && i < NamedDays; ++i)
         named << ShortDate(days[i]);
     if (days.size() > NamedDays)
         named << QStringLiteral("...");
-    return QStringLiteral("%1 of 366 days %2 no entry: %3")
-        .arg(QString::number(days.size()), days.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
-             named.join(QStringLiteral(", ")));
+    return TrQPlural("%1 of 366 days has no entry: %2", "%1 of 366 days have no entry: %2", days.size())
+        .arg(QString::number(days.size()), named.join(QStringLiteral(", ")));
 }
 
 QString SummaryLine(const QString& fileName, const CheckResult& result) {
-    return QStringLiteral("%1: %2; %3").arg(fileName, EntriesPart(result), DaysPart(result.DaysWithoutEntry));
+    return TrQ("%1: %2; %3").arg(fileName, EntriesPart(result), DaysPart(result.DaysWithoutEntry));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "base/installation.h"
 #include "base/today.h"
+#include "base/translate.h"
 
 #include <string>
 #include <vector>
@@ -25,11 +26,11 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr const char* ContactsUsage =
+constexpr const char* ContactsUsage = TrLater(
     "Usage: talvani-contacts [--update-cache]\n"
     "Prints the contacts of the sources in ~/.config/talvani/contacts.conf, one a line:\n"
     "the given name, a tab, the display name. --update-cache prints nothing and keeps\n"
-    "them in ~/.cache/talvani/contacts with the calendar names each given name can mean.";
+    "them in ~/.cache/talvani/contacts with the calendar names each given name can mean.");
 
 int Print(const ContactRead& read) {
     std::string lines;
@@ -59,7 +60,7 @@ int UpdateCache(const char* argv0) {
         return ExitFileUnusable;
     // The other update reads the same sources and writes the same cache: one is enough.
     if (lock.Result() == ContactCacheLock::Outcome::Busy) {
-        Say("another update of the contact cache is running; this one leaves it to that");
+        Say(Tr("another update of the contact cache is running; this one leaves it to that"));
         return ExitDone;
     }
     // A source that cannot be read this time keeps its contacts of the cache.
@@ -87,7 +88,7 @@ int main(int argc, char* argv[]) {
             ParseArguments(std::vector<std::string>(argv + 1, argv + argc), {{"update-cache", 0, false}});
         CommonCommand common = command;
         if (!command.Operands.empty())
-            common.Fail("unexpected argument '" + command.Operands.front() + "'");
+            common.Fail(Formatted(Tr("unexpected argument '%s'"), command.Operands.front()));
         if (const std::optional<int> status = AnswerCommonCommand(common, ContactsUsage))
             return *status;
         return command.Options.empty() ? Print(ReadContacts(SayLine)) : UpdateCache(argv[0]);

@@ -11,6 +11,7 @@
 #include "formats/movabletable.h"
 #include "formats/yearentries.h"
 #include "formats/namedayfile.h"
+#include "base/translate.h"
 #include "formats/namedaylines.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ Table ReadTable(const NoticeFiles& files) {
         return {ReadMovableTable(files.UserTable), {}};
     } catch (const FileError& error) {
         Report(error.what());
-        Report("the installed table " + files.InstalledTable.string() + " is used in its place");
+        Report(Formatted(Tr("the installed table %s is used in its place"), files.InstalledTable.string()));
         return {ReadMovableTable(files.InstalledTable), BrokenTableNotice(files.UserTable, error.Line())};
     }
 }

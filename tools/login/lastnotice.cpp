@@ -6,6 +6,7 @@
 #include "base/today.h"
 #include "formats/movabletable.h"
 #include "tools/login/report.h"
+#include "base/translate.h"
 
 #include <cstdio>
 #include <string>
@@ -35,7 +36,7 @@ bool LastNotice::Was(year_month_day day) const {
     std::string kept;
     if (!record.ReadAll(MaxRecordBytes, kept)) {
         if (!record.Missing())
-            Report(PrintableText(path) + ": warning: " + record.Problem() + "; taken as no notice shown");
+            Report(Formatted(Tr("%s: warning: %s; taken as no notice shown"), PrintableText(path), record.Problem()));
         return false;
     }
     return kept.substr(0, kept.find('\n')) == IsoDate(day);

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "base/commandline.h"
+#include "base/translate.h"
 
 #include <string>
 #include <vector>
 
 namespace talvani {
 
-inline constexpr char LoginUsage[] =
+inline constexpr const char* LoginUsage = TrLater(
     "Usage: talvani-login [--daily] [MSEC x]  (shows the notice at login, the movable name days of the twelve "
     "months from today joined with the name-day file; --daily, for the daily timer, shows it only on a day "
-    "without one; MSEC x go to talvani as they are)";
+    "without one; MSEC x go to talvani as they are)");
 
 // What the arguments ask for: --daily, for the daily timer's start, which
 // shows the notice only on a day without one. Our options come first; from

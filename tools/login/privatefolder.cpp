@@ -1,6 +1,7 @@
 #include "tools/login/privatefolder.h"
 
 #include "tools/login/report.h"
+#include "base/translate.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 std::optional<PrivateFolder> PrivateFolder::Make(const fs::path& parent) {
     std::string name = (parent / "talvani.XXXXXX").string();
     if (::mkdtemp(name.data()) == nullptr) {
-        Report("cannot make a folder in " + parent.string() + ": " + std::strerror(errno));
+        Report(Formatted(Tr("cannot make a folder in %s: %s"), parent.string(), std::strerror(errno)));
         return std::nullopt;
     }
     return PrivateFolder(name);

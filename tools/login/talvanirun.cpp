@@ -1,6 +1,7 @@
 #include "tools/login/talvanirun.h"
 
 #include "tools/login/report.h"
+#include "base/translate.h"
 
 #include <cerrno>
 #include <csignal>
@@ -24,7 +25,7 @@ enum RunFailure {
 
 void ExecTalvani(const fs::path& program, const fs::path& folder, const std::vector<std::string>& arguments) {
     if (::chdir(folder.c_str()) != 0) {
-        Report("cannot enter " + folder.string() + ": " + std::strerror(errno));
+        Report(Formatted(Tr("cannot enter %s: %s"), folder.string(), std::strerror(errno)));
         ::_exit(CannotRun);
     }
     std::vector<std::string> words{program.string()};
@@ -36,7 +37,7 @@ void ExecTalvani(const fs::path& program, const fs::path& folder, const std::vec
     argv.push_back(nullptr);
     ::execv(argv.front(), argv.data());
     const int error = errno;
-    Report("cannot run " + program.string() + ": " + std::strerror(error));
+    Report(Formatted(Tr("cannot run %s: %s"), program.string(), std::strerror(error)));
     ::_exit(error == ENOENT ? NotFound : CannotRun);
 }
 
@@ -47,7 +48,7 @@ TalvaniEnd RunTalvani(const fs::path& program, const fs::path& folder, const std
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
-        Report("cannot run " + program.string() + ": " + std::strerror(errno));
+        Report(Formatted(Tr("cannot run %s: %s"), program.string(), std::strerror(errno)));
         return {CannotRun, false};
     }
     if (child == 0) {

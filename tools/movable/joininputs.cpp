@@ -1,21 +1,22 @@
 #include "tools/movable/joininputs.h"
 
 #include "formats/datafiles.h"
+#include "base/translate.h"
 
 namespace talvani {
 
 InputFile CommonestList(const MovableCommand& command, const std::filesystem::path& share) {
     if (command.Commonest.empty())
-        return {"the installed list of names", (share / CommonestListName).string()};
-    return {"the --commonest file", command.Commonest};
+        return {Tr("the installed list of names"), (share / CommonestListName).string()};
+    return {Tr("the --commonest file"), command.Commonest};
 }
 
 std::vector<InputFile> JoinInputs(const MovableCommand& command, const std::filesystem::path& share) {
-    std::vector<InputFile> inputs = {{"the --join file", command.Join}, CommonestList(command, share)};
+    std::vector<InputFile> inputs = {{Tr("the --join file"), command.Join}, CommonestList(command, share)};
     if (!command.Table.empty())
-        inputs.push_back({"the --table file", command.Table});
+        inputs.push_back({Tr("the --table file"), command.Table});
     if (command.Table.empty() || command.Fallback)
-        inputs.push_back({"the installed table", (share / MovableTableName).string()});
+        inputs.push_back({Tr("the installed table"), (share / MovableTableName).string()});
     return inputs;
 }
 

@@ -14,6 +14,7 @@
 #include "base/printable.h"
 #include "base/today.h"
 #include "formats/namedayfile.h"
+#include "base/translate.h"
 
 using namespace talvani;
 
@@ -42,7 +43,7 @@ Table ReadTable(const MovableCommand& command, const char* argv0) {
         if (!command.Fallback)
             throw;
         Say(error.what());
-        Say("the installed table " + installed + " is used in its place");
+        Say(Formatted(Tr("the installed table %s is used in its place"), installed));
         return {ReadMovableTable(installed), BrokenTableNotice(command.Table, error.Line())};
     }
 }
@@ -65,7 +66,8 @@ std::string OutputFault(const MovableCommand& command, const char* argv0) {
         InputAtOutput(command.Output, JoinInputs(command, InstalledDataFolder(argv0)));
     if (!input)
         return {};
-    return "--output '" + command.Output + "' is " + input->Role + " '" + input->Path + "', which --join only reads";
+    return Formatted(Tr("--output '%s' is %s '%s', which --join only reads"), command.Output, input->Role,
+                     input->Path);
 }
 
 int Movable(const MovableCommand& command, const char* argv0) {

@@ -1,6 +1,7 @@
 #include "tools/movable/movablecommand.h"
 
 #include "formats/yearentries.h"
+#include "base/translate.h"
 
 namespace talvani {
 
@@ -8,7 +9,6 @@ using namespace std::chrono;
 
 namespace {
 
-const std::string YearRange = "a year from " + std::to_string(FirstYear) + " to " + std::to_string(LastYear);
 
 std::optional<year> ParseYear(std::string_view text) {
     const std::optional<int> value = Digits(text);
@@ -44,20 +44,22 @@ MovableCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (const std::optional<year_month_day> day = ParseDay(option.Value); day && ParseYear(option.Value.substr(0, 4)))
             command.From = day;
         else
-            fail("'" + option.Value + "' is not a day YYYY-MM-DD of " + YearRange);
+            fail(Formatted(Tr("'%s' is not a day YYYY-MM-DD of a year from %s to %s"), option.Value,
+                           std::to_string(FirstYear), std::to_string(LastYear)));
     }
     if (command.Fallback && command.Table.empty())
-        fail("--fallback goes with --table");
+        fail(Tr("--fallback goes with --table"));
     if (!command.Commonest.empty() && command.Join.empty())
-        fail("--commonest goes with --join");
+        fail(Tr("--commonest goes with --join"));
     if (command.Join.empty() != command.Output.empty())
-        fail("--join and --output go together");
+        fail(Tr("--join and --output go together"));
     if (!command.Join.empty() && !years.empty())
-        fail("--join takes the twelve months from a day, not a YEAR");
+        fail(Tr("--join takes the twelve months from a day, not a YEAR"));
     if (years.size() > 1 || (!years.empty() && command.From))
-        fail("give one YEAR or --from, not more");
+        fail(Tr("give one YEAR or --from, not more"));
     else if (!years.empty() && !(command.Year = ParseYear(years.front())))
-        fail("'" + years.front() + "' is not " + YearRange);
+        fail(Formatted(Tr("'%s' is not a year from %s to %s"), years.front(), std::to_string(FirstYear),
+                       std::to_string(LastYear)));
     return command;
 }
 

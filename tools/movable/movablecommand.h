@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/commandline.h"
+#include "base/translate.h"
 
 #include <chrono>
 #include <optional>
@@ -9,14 +10,14 @@
 
 namespace talvani {
 
-inline constexpr char MovableUsage[] =
+inline constexpr const char* MovableUsage = TrLater(
     "Usage: talvani-movable [--table FILE [--fallback]] [YEAR | --from YYYY-MM-DD]  (prints the movable "
     "name days of YEAR, by default this year, or of the twelve months from a day, as name-day file lines)\n"
     "       talvani-movable [--table FILE [--fallback]] [--commonest FILE] [--from YYYY-MM-DD] --join NAMEDAYS "
     "--output FILE  (writes NAMEDAYS with the lines of the twelve months from today, or that day, merged "
     "in, the commonest names of each day first, to FILE)\n"
     "       --fallback: when the --table FILE cannot be used, the installed table stands in, and the "
-    "joined file's first line says so";
+    "joined file's first line says so");
 
 // What the arguments ask for.
 struct MovableCommand : CommonCommand {

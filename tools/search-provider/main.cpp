@@ -5,6 +5,7 @@
 #include "names/namedata.h"
 #include "base/userfolders.h"
 #include "base/printable.h"
+#include "platform/core/translations.h"
 #include "platform/ui/displayplatform.h"
 #include "search/contactsrefresh.h"
 #include "tools/search-provider/datesnotice.h"
@@ -16,6 +17,7 @@
 #include "tools/search-provider/searchprovider.h"
 #include "search/searchsource.h"
 #include "base/today.h"
+#include "base/translate.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,7 +43,7 @@ int QtArgumentCount = 1;
 int ShowWindow(char** argv, SearchSource& source, const std::string& id) {
     const std::optional<ComingDates> dates = source.Current().DatesOf(id);
     if (!dates) {
-        Say("no name day found for '" + PrintableText(id) + "'");
+        Say(Formatted(Tr("no name day found for '%s'"), PrintableText(id)));
         return ExitInPart;
     }
     if (const std::string unreachable = UnreachableDisplay(); !unreachable.empty()) {
@@ -49,6 +51,7 @@ int ShowWindow(char** argv, SearchSource& source, const std::string& id) {
         return ExitInPart;
     }
     QApplication app(QtArgumentCount, argv);
+    InstallTranslations(app);
     DatesWindow window(*dates);
     window.exec();
     return ExitDone;
@@ -61,7 +64,7 @@ std::string ReasonOf(const QDBusError& error) {
         return PrintableText(error.message().toStdString());
     if (error.isValid())
         return PrintableText(QDBusError::errorString(error.type()).toStdString());
-    return "the bus gave no reason";
+    return Tr("the bus gave no reason");
 }
 
 // Takes the name; where it cannot, says why.
@@ -74,8 +77,8 @@ std::optional<std::string> TakeName(QDBusConnection& bus) {
     if (reply.value() == QDBusConnectionInterface::ServiceRegistered)
         return std::nullopt;
     if (const QDBusReply<uint> owner = interface->servicePid(BusName); owner.isValid())
-        return "process " + std::to_string(owner.value()) + " owns it";
-    return "another program owns it";
+        return Formatted(Tr("process %s owns it"), std::to_string(owner.value()));
+    return Tr("another program owns it");
 }
 
 // Ends without dropping a call: the name goes first, so that a call from
@@ -110,7 +113,7 @@ int Serve(char** argv, SearchSource& source, int idleSeconds) {
     RegisterSearchTypes();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        Say("cannot reach the session bus: " + ReasonOf(bus.lastError()));
+        Say(Formatted(Tr("cannot reach the session bus: %s"), ReasonOf(bus.lastError())));
         return ExitInPart;
     }
     DatesNotice notice(bus, QCoreApplication::applicationFilePath());
@@ -122,11 +125,11 @@ int Serve(char** argv, SearchSource& source, int idleSeconds) {
         Qt::SingleShotConnection);
     // Refused only where this connection already holds the path.
     if (!bus.registerObject(ObjectPath, &provider, QDBusConnection::ExportAdaptors)) {
-        Say("cannot offer the search at " + ObjectPath.toStdString() + " on the session bus");
+        Say(Formatted(Tr("cannot offer the search at %s on the session bus"), ObjectPath.toStdString()));
         return ExitInPart;
     }
     if (const std::optional<std::string> why = TakeName(bus)) {
-        Say("cannot take the name " + BusName.toStdString() + " on the session bus: " + *why);
+        Say(Formatted(Tr("cannot take the name %s on the session bus: %s"), BusName.toStdString(), *why));
         return ExitInPart;
     }
     return app.exec() == 0 ? ExitDone : ExitInPart;

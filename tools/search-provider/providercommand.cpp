@@ -1,4 +1,5 @@
 #include "tools/search-provider/providercommand.h"
+#include "base/translate.h"
 
 
 namespace talvani {
@@ -21,21 +22,21 @@ ProviderCommand ParseProviderCommand(const std::vector<std::string>& arguments) 
     bool idleGiven = false;
     for (const GivenOption& option : parsed.Options) {
         if ((option.Name == "idle-seconds" && idleGiven) || (option.Name == "show" && command.Show)) {
-            command.Fail("option '--" + option.Name + "' is given twice");
+            command.Fail(Formatted(Tr("option '%s' is given twice"), "--" + option.Name));
         } else if (option.Name == "show") {
             command.Show = option.Value;
         } else if (const std::optional<int> seconds = IdleSecondsOf(option.Value)) {
             command.IdleSeconds = *seconds;
             idleGiven = true;
         } else {
-            command.Fail("--idle-seconds takes a whole number of seconds from 1 to " + std::to_string(MaxIdleSeconds) +
-                         ", not '" + option.Value + "'");
+            command.Fail(Formatted(Tr("--idle-seconds takes a whole number of seconds from 1 to %s, not '%s'"),
+                                   std::to_string(MaxIdleSeconds), option.Value));
         }
     }
     for (const std::string& operand : parsed.Operands)
-        command.Fail("unexpected argument '" + operand + "'");
+        command.Fail(Formatted(Tr("unexpected argument '%s'"), operand));
     if (command.Show && idleGiven)
-        command.Fail("--show opens a window and takes no --idle-seconds");
+        command.Fail(Tr("--show opens a window and takes no --idle-seconds"));
     return command;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/commandline.h"
+#include "base/translate.h"
 
 #include <optional>
 #include <string>
@@ -14,10 +15,10 @@ inline constexpr int DefaultIdleSeconds = 30;
 // The longest wait --idle-seconds takes: a day.
 inline constexpr int MaxIdleSeconds = 86400;
 
-inline constexpr char ProviderUsage[] =
+inline constexpr const char* ProviderUsage = TrLater(
     "Usage: talvani-search-provider [--idle-seconds N]  (answers the desktop's search on the session bus; "
     "D-Bus starts it, and it ends after N seconds without a call, 30 by default)\n"
-    "       talvani-search-provider --show ID  (opens a window with the name days of a result of the search)";
+    "       talvani-search-provider --show ID  (opens a window with the name days of a result of the search)");
 
 // What the arguments ask for.
 struct ProviderCommand : CommonCommand {

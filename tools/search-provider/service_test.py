@@ -180,7 +180,7 @@ def test_activation(session, program):
 def test_second_instance(session, program, pid):
     """A second service, started by hand while the first runs, says why it
     cannot serve and ends; the first answers on."""
-    done = subprocess.run([program], env=session.env, capture_output=True, text=True, timeout=60)
+    done = subprocess.run([program], env=session.client_env, capture_output=True, text=True, timeout=60)
     check(done.returncode == 1 and done.stderr == f"talvani-search-provider: cannot take the name {NAME} on the "
           f"session bus: process {pid} owns it\n", f"a second service: {done.returncode} {done.stderr!r}")
     check(session.owner_pid() == pid, "the first service keeps its name")

@@ -2,6 +2,7 @@
 
 #include "base/printable.h"
 #include "platform/core/weekdaydate.h"
+#include "base/translate.h"
 
 namespace talvani {
 
@@ -11,12 +12,15 @@ std::string ContactLine(const Contact& contact, const std::vector<std::string>& 
                         std::optional<sys_days> next) {
     // Names come from the user's files, which may hold terminal controls.
     std::string line = PrintableText(contact.DisplayName);
-    line += contact.GivenName.empty() ? " (no given name): " : " (" + PrintableText(contact.GivenName) + "): ";
+    line += contact.GivenName.empty() ? std::string(" ") + Tr("(no given name)") + ": "
+                                      : " (" + PrintableText(contact.GivenName) + "): ";
     if (calendarNames.empty())
-        return line + "no name day found";
+        return line + Tr("no name day found");
+    std::string names;
     for (size_t i = 0; i < calendarNames.size(); ++i)
-        line += (i == 0 ? "" : " or ") + calendarNames[i];
-    return line + (next ? ", next " + IsoDateOf(*next) : ", never all on one day in the twelve months");
+        names = i == 0 ? calendarNames[i] : Formatted(Tr("%s or %s"), names, calendarNames[i]);
+    return line + names + ", " +
+           (next ? Formatted(Tr("next %s"), IsoDateOf(*next)) : Tr("never all on one day in the twelve months"));
 }
 
 }  // namespace talvani

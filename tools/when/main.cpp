@@ -20,6 +20,7 @@
 #include "base/exitstatus.h"
 #include "base/installation.h"
 #include "base/today.h"
+#include "base/translate.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -117,7 +118,7 @@ int WholeDay(const char* argv0, year_month_day day) {
     for (const std::string& text : JoinedDayLines(files.Fixed, files.Movable, commonness, sys_days(day)))
         lines += WhenLine({sys_days(day), text}) + '\n';
     if (lines.empty()) {
-        Say("no names and no feasts on " + IsoDate(day));
+        Say(Formatted(Tr("no names and no feasts on %s"), IsoDate(day)));
         status = ExitInPart;
     }
     return WriteStandardOutput(lines) ? status : ExitFileUnusable;

@@ -18,6 +18,9 @@ for f in menoli.dat movable.dat names.dat latin.dat commonest.dat; do
 done
 program=$scratch/usr/bin/talvani-when
 locale=el_GR.UTF-8
+# The dates come in Greek from the program's own tables; the messages are
+# checked in English, so no locale of the machine's is loaded for them.
+export LOCPATH="$scratch/no-locales"
 
 # run EXPECTED_STATUS ARGS...: the output in $scratch/out and $scratch/err.
 run() {

@@ -1,6 +1,7 @@
 #include "tools/when/whencommand.h"
 
 #include "formats/yearentries.h"
+#include "base/translate.h"
 
 namespace talvani {
 
@@ -13,8 +14,8 @@ std::optional<year_month_day> DayOf(const std::string& text, CommonCommand& comm
     const std::optional<year_month_day> day = ParseDay(text);
     if (day && int(day->year()) >= FirstYear && int(day->year()) <= LastYear)
         return day;
-    command.Fail("'" + text + "' is not a day YYYY-MM-DD from " + std::to_string(FirstYear) + " to " +
-                 std::to_string(LastYear));
+    command.Fail(Formatted(Tr("'%s' is not a day YYYY-MM-DD from %s to %s"), text, std::to_string(FirstYear),
+                           std::to_string(LastYear)));
     return std::nullopt;
 }
 
@@ -37,20 +38,20 @@ WhenCommand ParseWhenCommand(const std::vector<std::string>& arguments) {
     if (command.Day) {
         // Names beside the day would be looked up from which day? Neither is guessed.
         if (command.Contacts)
-            command.Fail("give --day or --contacts, not both");
+            command.Fail(Tr("give --day or --contacts, not both"));
         else if (command.Names.size() > 1)
-            command.Fail("--day takes at most one day YYYY-MM-DD, not NAMEs");
+            command.Fail(Tr("--day takes at most one day YYYY-MM-DD, not NAMEs"));
         else if (!command.Names.empty() && command.From)
-            command.Fail("give the day after --day or with --from, not both");
+            command.Fail(Tr("give the day after --day or with --from, not both"));
         else if (!command.Names.empty())
             command.From = DayOf(command.Names.front(), command);
         command.Names.clear();
         return command;
     }
     if (command.Contacts && !command.Names.empty())
-        command.Fail("give NAMEs or --contacts, not both");
+        command.Fail(Tr("give NAMEs or --contacts, not both"));
     if (command.Names.empty() && !command.Contacts && !command.Help && !command.Version)
-        command.Fail("give at least one NAME");
+        command.Fail(Tr("give at least one NAME"));
     return command;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/today.h"
 #include "base/utf8scan.h"
+#include "base/translate.h"
 
 #include <cstdio>
 
@@ -21,8 +22,14 @@ size_t CharBytes(std::string_view text) {
 
 std::string Listed(const std::vector<std::string>& names) {
     std::string list;
-    for (size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i == 0)
+            list = names[i];
+        else if (i + 1 == names.size())
+            list = Formatted(Tr("%s or %s"), list, names[i]);
+        else
+            list.append(", ").append(names[i]);
+    }
     return list;
 }
 
@@ -51,25 +58,25 @@ std::string Quoted(std::string_view text) {
 
 std::string UnknownNameMessage(std::string_view name, const std::vector<std::string>& nearest) {
     if (name.empty())
-        return "an empty name has no name day";
-    std::string message = "no name day known for " + Quoted(name);
+        return Tr("an empty name has no name day");
     if (!nearest.empty())
-        message += "; did you mean " + Listed(nearest) + "?";
-    return message;
+        return Formatted(Tr("no name day known for %s; did you mean %s?"), Quoted(name), Listed(nearest));
+    return Formatted(Tr("no name day known for %s"), Quoted(name));
 }
 
 std::string NoDayInSpanMessage(std::string_view name, const std::vector<std::string>& calendarNames,
                                std::chrono::year_month_day first) {
-    return Quoted(name) + " (" + Listed(calendarNames) + ") has no name day in the twelve months from " +
-           IsoDate(first);
+    return Formatted(Tr("%s (%s) has no name day in the twelve months from %s"), Quoted(name), Listed(calendarNames),
+                     IsoDate(first));
 }
 
 std::string SharedFormMessage(std::string_view name, const std::vector<std::string>& calendarNames) {
-    return Quoted(name) + " may stand for " + Listed(calendarNames) + "; the days of each follow in that order";
+    return Formatted(Tr("%s may stand for %s; the days of each follow in that order"), Quoted(name),
+                     Listed(calendarNames));
 }
 
 std::string NotUtf8Message(std::string_view name) {
-    return Quoted(name) + " is not UTF-8 text; give names in UTF-8";
+    return Formatted(Tr("%s is not UTF-8 text; give names in UTF-8"), Quoted(name));
 }
 
 }  // namespace talvani
