@@ -76,9 +76,11 @@ void ContactCollector::KeepEarlier(const std::vector<Contact>& earlier, Reporter
     for (size_t i = 0; i < unreadable_.size(); ++i)
         if (kept[i] > 0)
             reporter.Warning(unreadable_[i].Where,
-                             kept[i] == 1 ? "its one contact of the last read is kept until it can be read again"
-                                          : "its " + std::to_string(kept[i]) +
-                                                " contacts of the last read are kept until it can be read again");
+                             kept[i] == 1 ? std::string(Tr("its one contact of the last read is kept until it can be read again"))
+                                          : Formatted(TrPlural("its %s contact of the last read is kept until it can be read again",
+                                                               "its %s contacts of the last read are kept until it can be read again",
+                                                               kept[i]),
+                                                      std::to_string(kept[i])));
 }
 
 }  // namespace talvani

@@ -60,7 +60,7 @@ UserNames ReadUserNames(const fs::path& file) {
         return {std::move(bytes), {}};
     Report(PrintableText(fileName + ":" + std::to_string(stop.Number) + ": error: '" + std::string(stop.Bytes()) +
                          "' is not a valid integer value"));
-    Report("the lines before line " + std::to_string(stop.Number) + " are shown, the rest left out");
+    Report(Formatted(Tr("the lines before line %s are shown, the rest left out"), std::to_string(stop.Number)));
     bytes.resize(static_cast<size_t>(kept));
     return {std::move(bytes), BrokenTableNotice(fileName, stop.Number)};
 }
