@@ -95,7 +95,7 @@ std::string ContactLines(const NameIndex& index, int& status) {
 }
 
 // Without the list the lines keep the order the login start, also
-// without it, gives them.
+// without it, gives them, and a shared form its names in the tables' order.
 Commonness ReadCommonnessOrNone(const std::filesystem::path& fileName, int& status) {
     try {
         return ReadCommonness(fileName.string());
@@ -132,10 +132,8 @@ int When(const char* argv0, const WhenCommand& command) {
     for (const std::string& message : files.Messages)
         Say(message);
     const NameIndex index(LinesOfTwelveMonthsFrom(files.Fixed, files.Movable, first), files.Names, files.UserNames);
-    const Commonness commonness =
-        ReadCommonness((InstalledDataFolder(argv0) / CommonestListName).string());
-
     int status = ExitDone;
+    const Commonness commonness = ReadCommonnessOrNone(InstalledDataFolder(argv0) / CommonestListName, status);
     if (command.Contacts) {
         const std::string lines = ContactLines(index, status);
         return WriteStandardOutput(lines) ? status : ExitFileUnusable;

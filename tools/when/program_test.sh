@@ -235,6 +235,10 @@ mv "$scratch/usr/share/talvani/commonest.dat" "$scratch/commonest.dat"
 run 1 --day 2027-05-02
 has_line err "talvani-when: $scratch/usr/share/talvani/commonest.dat: error: cannot be read: No such file or directory"
 [ "$(wc -l <"$scratch/out")" -eq "$(wc -l <"$scratch/easter")" ] || fail "a day cut short without the list"
+# and a name is still found.
+run 1 --from 2027-01-01 katerina
+has_line err "talvani-when: $scratch/usr/share/talvani/commonest.dat: error: cannot be read: No such file or directory"
+grep -qF "$katerina" "$scratch/out" || fail "no name found without the list: $(cat "$scratch/out")"
 mv "$scratch/commonest.dat" "$scratch/usr/share/talvani/commonest.dat"
 
 # The user's own files: a names table that adds a form, a name-day file in
