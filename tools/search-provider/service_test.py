@@ -520,7 +520,9 @@ def main():
     build = sys.argv[1]
     scratch = tempfile.mkdtemp(prefix="talvani-search.")
     try:
-        prefix = os.path.join(scratch, "usr")
+        # D-Bus splits its Exec line as a shell would: a prefix with a blank
+        # and a quote must still start the installed program.
+        prefix = os.path.join(scratch, "Ann's apps", "usr")
         install(build, prefix)
         program = os.path.join(prefix, "bin", "talvani-search-provider")
         if sys.argv[2:] == ["--idle-end"]:
