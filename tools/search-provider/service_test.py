@@ -464,7 +464,8 @@ def test_calls_around_the_idle_end(scratch, program):
     services = os.path.join(scratch, "services")
     os.makedirs(services)
     with open(os.path.join(services, NAME + ".service"), "w", encoding="utf-8") as out:
-        out.write(f"[D-BUS Service]\nName={NAME}\nExec={program} --idle-seconds 1\n")
+        # In quotes: the prefix holds a blank and an apostrophe.
+        out.write(f'[D-BUS Service]\nName={NAME}\nExec="{program}" --idle-seconds 1\n')
     session = Session(scratch, services)
     write_cache(scratch)
     address = session.env["DBUS_SESSION_BUS_ADDRESS"]
